@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace varnel::media {
+
+/// Anything that keeps a piece of media from being planned or made.
+struct Error : std::runtime_error {
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+/// Another program, running with its standard input open.
+class Tool {
+public:
+    Tool(const QString& program, const QStringList& arguments);
+
+    void feed(QByteArrayView bytes);
+
+    /// Waits for the program to succeed and returns its standard output.
+    QByteArray finish();
+
+private:
+    QProcess process;
+};
+
+QByteArray runTool(const QString& program, const QStringList& arguments, QByteArrayView input = {});
+
+} // namespace varnel::media
