@@ -1,0 +1,101 @@
+#include "school/server.h"
+
+#include "school/certificate.h"
+#include "school/files.h"
+#include "school/payload.h"
+#include "school/school.h"
+
+#include <QHttpServer>
+#include <QSslServer>
+
+namespace varnel::school {
+namespace {
+
+using Status = QHttpServerResponder::StatusCode;
+
+const QString applicationFolder = "/orvovarnelnew/";
+const QString commandPage = applicationFolder + "ws/executa.aspx";
+const QByteArray htmlType = "text/html; charset=utf-8";
+const QByteArray textType = "text/plain; charset=utf-8";
+
+struct Reply {
+    Status status;
+    QByteArray type;
+    QByteArray body;
+};
+
+QByteArray mediaType(const QFileInfo& file) {
+    static const QHash<QString, QByteArray> types{{"mp3", "audio/mpeg"}, {"wav", "audio/wav"},
+                                                  {"mp4", "video/mp4"},  {"png", "image/png"},
+                                                  {"jpg", "image/jpeg"}, {"txt", textType}};
+    return types.value(file.suffix().toLower(), "application/octet-stream");
+}
+
+Reply runCommand(School& school, const QHttpServerRequest& request) {
+    const QByteArray query = request.url().query(QUrl::FullyEncoded).toLatin1();
+    try {
+        const Request parameters(request.body() + '&' + query);
+        return {Status::Ok, htmlType, replyPage(school.execute(parameters))};
+    } catch (const BadRequest& refusal) {
+        return {Status::BadRequest, textType, refusal.what()};
+    } catch (const std::exception& failure) {
+        qWarning("varnel-school: %s", failure.what());
+        return {Status::InternalServerError, textType, "The school could not run the command."};
+    }
+}
+
+Reply answer(School& school, const QHttpServerRequest& request) {
+    const QString path = request.url().path();
+    if (path == commandPage)
+        return runCommand(school, request);
+    if (path == "/" || path == applicationFolder || path + '/' == applicationFolder)
+        return {Status::Ok, htmlType, readFile(":/school/portal.html")};
+    if (path.startsWith(applicationFolder)) {
+        const QFileInfo file = school.media.find(path.sliced(applicationFolder.size()));
+        if (file.isFile() && file.isReadable())
+            return {Status::Ok, mediaType(file), readFile(file.filePath())};
+    }
+    return {Status::NotFound, textType, "Not found."};
+}
+
+std::unique_ptr<QSslServer> listenOn(quint16 port, const Identity& identity) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(identity.certificate);
+    tls.setPrivateKey(identity.key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // Clients show no certificate, and loading the system's authorities would slow the handshake.
+    tls.setCaCertificates({});
+
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(tls);
+    // Without this, the tail of a reply waits some 40 ms for the client's delayed acknowledgement.
+    QObject::connect(
+        listener.get(), &QSslServer::startedEncryptionHandshake,
+        [](QSslSocket* socket) { socket->setSocketOption(QSslSocket::LowDelayOption, 1); });
+    if (!listener->listen(QHostAddress::LocalHost, port))
+        throw std::runtime_error(QString("cannot listen on port %1: %2")
+                                     .arg(port)
+                                     .arg(listener->errorString())
+                                     .toStdString());
+    return listener;
+}
+
+} // namespace
+
+Server::Server(School& school, const Identity& identity, quint16 port)
+    : http(std::make_unique<QHttpServer>()) {
+    http->setMissingHandler(
+        [&school](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const Reply reply = answer(school, request);
+            responder.write(reply.body, reply.type, reply.status);
+        });
+    http->bind(listenOn(port, identity).release());
+}
+
+Server::~Server() = default;
+
+QString Server::rootAddress() const {
+    return QString("https://localhost:%1").arg(http->serverPorts().first());
+}
+
+} // namespace varnel::school
