@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <stdexcept>
 
@@ -16,10 +16,12 @@ struct Error : std::runtime_error {
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
-/// Another program, running with its standard input open.
+/// Another program, running with its standard input open. QProcess is not used: it forks, and
+/// copying this process thousands of times costs more than the programs themselves.
 class Tool {
 public:
     Tool(const QString& program, const QStringList& arguments);
+    ~Tool();
 
     void feed(QByteArrayView bytes);
 
@@ -27,7 +29,13 @@ public:
     QByteArray finish();
 
 private:
-    QProcess process;
+    bool closeAndWait();
+
+    QString program;
+    QTemporaryFile output;
+    QTemporaryFile errors;
+    int input = -1;
+    int processId = 0;
 };
 
 QByteArray runTool(const QString& program, const QStringList& arguments, QByteArrayView input = {});

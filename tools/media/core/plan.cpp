@@ -42,9 +42,24 @@ Media Plan::add(Job job) {
         depth = std::max(depth, needed.depth + 1);
     }
     const QByteArray hash = fingerprint(inputs).toLatin1();
-    if (planned.try_emplace(path, Entry{std::move(job), hash, depth}).first->second.hash != hash)
+    const auto [place, isNew] = planned.try_emplace(path, Entry{std::move(job), hash, depth});
+    if (isNew)
+        copyIfMadeAlready(place->second);
+    else if (place->second.hash != hash)
         throw Error("two different things are to be made as " + path);
     return {path, media.filePath(path)};
+}
+
+void Plan::copyIfMadeAlready(Entry& entry) {
+    const QString result = entry.hash + QFileInfo(entry.job.path).suffix();
+    const auto [first, isFirst] = firstWithResult.try_emplace(result, &entry);
+    if (isFirst)
+        return;
+    const Entry& twin = *first->second;
+    const Media original{twin.job.path, media.filePath(twin.job.path)};
+    entry.depth = twin.depth + 1;
+    entry.job.needs = {original};
+    entry.job.make = [original](const QString& file) { writeFile(file, readFile(original.file)); };
 }
 
 void Plan::preferRecording(Job& job) const {

@@ -42,6 +42,7 @@ public:
 
     /// Adds a job, or in its place the recording that content/recordings/ holds for its path.
     /// Adding the same job twice is harmless; two different jobs for one path are an error.
+    /// The same recipe under several paths is made once and copied.
     Media add(Job job);
 
     /// The full name of a file of the project, such as "art/sky.svg".
@@ -59,10 +60,12 @@ public:
 
 private:
     void preferRecording(Job& job) const;
+    void copyIfMadeAlready(Entry& entry);
 
     QDir project;
     QDir media;
     std::map<QString, Entry> planned;
+    std::map<QString, const Entry*> firstWithResult; ///< By hash and extension.
 };
 
 /// A short text that changes whenever the bytes do.

@@ -86,9 +86,12 @@ Sound readSound(const QString& file) {
                                          : readFile(file));
 }
 
-void writeSound(const Sound& sound, const QString& file) {
+void writeSound(const Sound& sound, const QString& file, int mp3KilobitsPerSecond) {
+    const QString bitRate = QString::number(mp3KilobitsPerSecond);
     if (file.endsWith(".mp3"))
-        runTool("lame", {"--quiet", "-m", "m", "-b", "48", "-q", "7", "-", file}, toWav(sound));
+        runTool("lame",
+                {"--quiet", "-m", "m", "-b", bitRate, "-q", "7", "--noreplaygain", "-", file},
+                toWav(sound));
     else
         writeFile(file, toWav(sound));
 }

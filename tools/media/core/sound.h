@@ -23,6 +23,6 @@ struct Sound {
 
 /// Both work on 16-bit mono ".wav" files and on ".mp3" files, told apart by the name.
 Sound readSound(const QString& file);
-void writeSound(const Sound& sound, const QString& file);
+void writeSound(const Sound& sound, const QString& file, int mp3KilobitsPerSecond = 48);
 
 } // namespace varnel::media

@@ -6,6 +6,8 @@ namespace varnel::media {
 
 namespace {
 
+constexpr int trackKilobits = 32; // Pupils download a whole book at once.
+
 Sound join(const std::vector<TrackPart>& parts) {
     constexpr int lowestRate = 16000;
     Sound track{lowestRate};
@@ -24,7 +26,9 @@ Sound join(const std::vector<TrackPart>& parts) {
 } // namespace
 
 Media addTrack(Plan& plan, const QString& path, const std::vector<TrackPart>& parts) {
-    Job job{path, {"track 1"}, [parts](const QString& file) { writeSound(join(parts), file); }};
+    Job job{path, {"track 1"}, [parts](const QString& file) {
+                writeSound(join(parts), file, trackKilobits);
+            }};
     for (const TrackPart& part : parts) {
         job.needs.push_back(part.sound);
         job.recipe << QString::number(part.pauseSeconds) << QString::number(part.timeToRepeat);

@@ -9,27 +9,9 @@
 
 namespace varnel::media {
 
-const std::vector<DictationBook>& dictationBooks() {
-    static const std::vector<DictationBook> books{
-        {10, "Pallomar1", "PL1"},
-        {11, "Pallomar2", "P2"},
-        {12, "Pallomar3", "P3"},
-        {13, "Pallomar4", "PL4"},
-        {14, "SolviPreIntermediate", "SP1"},
-        {15, "SolviIntermediate", "SI"},
-        {38, "SolviUpperIntermediate", "SUI"},
-        {39, "SolviAdvanced", "SAD"},
-        {41, "SolviHigher1", "SH1", "Unit"},
-        {43, "SolviHigher2", "SH2", "Unit"},
-        {44, "SolviElementary1", "SE1"},
-        {46, "SolviElementary2", "SE2"},
-    };
-    return books;
-}
-
-std::vector<std::vector<Media>> addDictationClips(Plan& plan, const DictationBook& book) {
+std::vector<std::vector<Media>> addDictationClips(Plan& plan, const books::Book& book) {
     const Speaker speaker(plan);
-    const QJsonDocument content = plan.json(QString("dictation/%1.json").arg(book.folder));
+    const QJsonDocument content = plan.json("dictation/" + book.clipFolder() + ".json");
     const QJsonObject spoken = content["spoken"].toObject();
 
     std::vector<std::vector<Media>> lessons;
@@ -37,10 +19,7 @@ std::vector<std::vector<Media>> addDictationClips(Plan& plan, const DictationBoo
         std::vector<Media>& clips = lessons.emplace_back();
         for (const QJsonValue spellings : lesson.toArray()) {
             const QString written = spellings[0].toString();
-            const QString path = QString("Sons/Dictation/%1/%2_dictation_%3_%4.mp3")
-                                     .arg(book.folder, book.clipPrefix)
-                                     .arg(lessons.size())
-                                     .arg(clips.size());
+            const QString path = book.clipPath(int(lessons.size()) - 1, int(clips.size())) + ".mp3";
             clips.push_back(speaker.clip(path, spoken[written].toString(written)));
         }
     }
@@ -50,9 +29,8 @@ std::vector<std::vector<Media>> addDictationClips(Plan& plan, const DictationBoo
 namespace {
 
 void addDictations(Plan& plan) {
-    for (const DictationBook& book : dictationBooks())
-        if (QFile::exists(plan.projectFile(QString("content/dictation/%1.json").arg(book.folder))))
-            addDictationClips(plan, book);
+    for (const books::Book& book : books::all())
+        addDictationClips(plan, book);
 }
 
 const Source source(addDictations);
