@@ -55,12 +55,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 Tool::Tool(const QString& program, const QStringList& arguments) : program(program) {
     std::signal(SIGPIPE, SIG_IGN); // A program that stops reading is reported by finish().
     int ends[2];
-    if (!output.open() || !errors.open() || pipe2(ends, O_CLOEXEC) != 0)
+    if (!messages.open() || pipe2(ends, O_CLOEXEC) != 0)
         throw Error("cannot open the files for " + program);
     input = ends[1];
     fcntl(input, F_SETPIPE_SZ, pipeBytes);
     processId =
-        spawn(QStringList(program) + arguments, {ends[0], output.handle(), errors.handle()});
+        spawn(QStringList(program) + arguments, {ends[0], messages.handle(), messages.handle()});
     close(ends[0]);
     if (!processId) {
         close(input);
@@ -88,16 +88,13 @@ bool Tool::closeAndWait() {
     return waitpid(std::exchange(processId, 0), &status, 0) > 0 && status == 0;
 }
 
-QByteArray Tool::finish() {
+void Tool::finish() {
     if (!closeAndWait())
-        throw Error(program + " failed: " + readFile(errors.fileName()).trimmed());
-    return readFile(output.fileName());
+        throw Error(program + " failed: " + readFile(messages.fileName()).trimmed());
 }
 
-QByteArray runTool(const QString& program, const QStringList& arguments, QByteArrayView input) {
-    Tool tool(program, arguments);
-    tool.feed(input);
-    return tool.finish();
+void runTool(const QString& program, const QStringList& arguments) {
+    Tool(program, arguments).finish();
 }
 
 } // namespace varnel::media

@@ -25,19 +25,18 @@ public:
 
     void feed(QByteArrayView bytes);
 
-    /// Waits for the program to succeed and returns its standard output.
-    QByteArray finish();
+    /// Waits for the program to succeed; its messages become the error if it does not.
+    void finish();
 
 private:
     bool closeAndWait();
 
     QString program;
-    QTemporaryFile output;
-    QTemporaryFile errors;
+    QTemporaryFile messages;
     int input = -1;
     int processId = 0;
 };
 
-QByteArray runTool(const QString& program, const QStringList& arguments, QByteArrayView input = {});
+void runTool(const QString& program, const QStringList& arguments);
 
 } // namespace varnel::media

@@ -1,6 +1,7 @@
 #include "media/core/sound.h"
 
 #include "media/core/files.h"
+#include "media/core/mp3.h"
 
 #include <QDataStream>
 #include <QtEndian>
@@ -39,7 +40,6 @@ QByteArray toWav(const Sound& sound) {
     return wav;
 }
 
-/// Ignores the stated length, which a program that writes to a pipe cannot fill in.
 Sound fromWav(const QByteArray& wav) {
     constexpr int rateOffset = 24, dataHeaderSize = 8;
     const qsizetype data = wav.indexOf("data");
@@ -82,18 +82,11 @@ void Sound::normalize(float peak) {
 }
 
 Sound readSound(const QString& file) {
-    return fromWav(file.endsWith(".mp3") ? runTool("lame", {"--quiet", "--decode", file, "-"})
-                                         : readFile(file));
+    return file.endsWith(".mp3") ? fromMp3(readFile(file)) : fromWav(readFile(file));
 }
 
 void writeSound(const Sound& sound, const QString& file, int mp3KilobitsPerSecond) {
-    const QString bitRate = QString::number(mp3KilobitsPerSecond);
-    if (file.endsWith(".mp3"))
-        runTool("lame",
-                {"--quiet", "-m", "m", "-b", bitRate, "-q", "7", "--noreplaygain", "-", file},
-                toWav(sound));
-    else
-        writeFile(file, toWav(sound));
+    writeFile(file, file.endsWith(".mp3") ? toMp3(sound, mp3KilobitsPerSecond) : toWav(sound));
 }
 
 } // namespace varnel::media
