@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg Network Multimedia Sql HttpServer)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg DBus Network Multimedia Sql HttpServer)
 find_package(Qt6Keychain REQUIRED)
 find_package(box2d REQUIRED)
 find_package(GTest REQUIRED)

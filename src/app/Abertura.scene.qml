@@ -1,0 +1,7 @@
+import QtQuick
+import Varnel
+
+Scene {
+    Picture { anchors.fill: parent; source: "theme/sky" }
+    ScriptAbertura {}
+}

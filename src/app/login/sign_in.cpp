@@ -1,0 +1,24 @@
+#include "app/login/sign_in.h"
+
+namespace varnel {
+
+Task<SignIn> signIn(QString userName, QString password) {
+    const Answer answer =
+        co_await Command("login").with("usuario", userName).with("senha", password).send();
+    logDebug(answer ? answer.payload : answer.error);
+
+    const LoginRecord record(answer.payload);
+    using enum SignIn::Outcome;
+    if (record.isComplete())
+        co_return SignIn{Accepted, record};
+    co_return SignIn{answer || answer.isRefusal() ? Refused : NoConnection, record};
+}
+
+bool isAllowedBook(const QString& id) {
+    // Book 13 is on the shelf, but does not by itself let a pupil in.
+    static const QStringList allowed{"10", "11", "12", "14", "15", "38",
+                                     "39", "41", "43", "44", "46"};
+    return allowed.contains(id);
+}
+
+} // namespace varnel

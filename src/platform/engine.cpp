@@ -1,0 +1,124 @@
+#include "platform/engine.h"
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/speaker.h"
+#include "platform/net/http_client.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/items.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/scene_stack.h"
+#include "platform/scene/types.h"
+#include "platform/statics.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preference_store.h"
+#include "platform/time/clock.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/tweener.h"
+#include "platform/ui/input_state.h"
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QScopedValueRollback>
+
+namespace varnel {
+namespace {
+
+/// Puts QML's own animations, such as a flick or a spinner, on the unscaled game clock.
+class FrameAnimations : public QAnimationDriver {
+public:
+    FrameAnimations() { install(); }
+
+    void step() {
+        if (!isRunning())
+            return;
+        ++frames_;
+        advance();
+    }
+
+    qint64 elapsed() const override { return frames_ * 1000 / framesPerSecond; }
+
+protected:
+    void start() override {
+        frames_ = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 frames_ = 0;
+};
+
+bool hasGraphicsProcessor() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+struct Engine::Services {
+    explicit Services(QQuickWindow& window) : input(window), scenes(window) {
+        if (settings().usesRealDevices)
+            speaker.emplace(mixer);
+    }
+
+    Clock clock;
+    PreferenceStore preferences{settings().dataFolder + "/preferences.sqlite"};
+    HttpClient http;
+    Mixer mixer;
+    std::optional<Speaker> speaker;
+    Scheduler scheduler;
+    Tweener tweener;
+    FrameAnimations animations;
+    LifeCycle lifeCycle;
+    InputState input;
+    SceneStack scenes;
+};
+
+void Engine::prepareProcess() {
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg"); // The default one crashes without its plugins.
+    qputenv("QSG_RENDER_LOOP", "basic");   // Everything stays on the main thread.
+    // Emulated OpenGL starts slower and takes far more memory than Qt's own software renderer.
+    if (!hasGraphicsProcessor())
+        QQuickWindow::setSceneGraphBackend("software");
+}
+
+Engine::Engine(QQuickWindow& window, Settings settings) {
+    useSettings(std::move(settings));
+    resources::mount();
+    SceneType::registerAll();
+    services_ = std::make_unique<Services>(window);
+}
+
+Engine::~Engine() {
+    services_->scenes.unloadAll();
+    services_.reset();
+    ResetOnExit::runAll();
+}
+
+void Engine::frame() {
+    // Waiting for the keychain runs the event loop, and with it the frame timer.
+    if (isInFrame_)
+        return;
+    const QScopedValueRollback inFrame(isInFrame_, true);
+    Services& the = *services_;
+
+    for (int steps = the.clock.advance(); steps > 0; --steps)
+        the.lifeCycle.fixedUpdate();
+    WorldItem::dragHeldNode();
+    the.lifeCycle.update();
+    the.scheduler.resumeDue(Wait::Phase::AfterUpdate);
+    the.tweener.advance();
+    the.lifeCycle.lateUpdate();
+    the.scheduler.resumeDue(Wait::Phase::EndOfFrame);
+
+    the.input.recent = {};
+    the.lifeCycle.destroyDoomed();
+    the.scenes.applyRequests();
+    the.lifeCycle.startNewcomers();
+    aimCameras();
+    the.animations.step();
+}
+
+} // namespace varnel

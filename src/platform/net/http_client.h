@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/net/http.h"
+#include "platform/service.h"
+
+#include <QObject>
+
+class QNetworkAccessManager;
+class QSslConfiguration;
+
+namespace varnel {
+
+class HttpClient : public Service<HttpClient> {
+public:
+    using Deliver = std::function<void(HttpReply)>;
+    using Transport = std::function<void(const HttpRequest&, Deliver)>;
+
+    HttpClient();
+    ~HttpClient();
+
+    /// What every request goes through: transmit(), unless a test puts itself in between.
+    Transport transport;
+
+    void transmit(const HttpRequest& request, Deliver deliver);
+    int requestsSent() const { return sent_; }
+    int requestsOutstanding() const { return outstanding_; }
+
+private:
+    void connectOnFirstUse();
+
+    std::unique_ptr<QSslConfiguration> tls_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    int sent_ = 0;
+    int outstanding_ = 0;
+};
+
+} // namespace varnel

@@ -1,0 +1,124 @@
+#include "platform/scene/node_data.h"
+
+#include "platform/scene/items.h"
+
+#include <QMatrix4x4>
+
+namespace varnel {
+namespace {
+
+/// Qt cannot invert a scale of zero, and would hit-test such an item at its full size.
+constexpr double smallestScale = 1e-3;
+
+double invertible(double scale) {
+    return std::abs(scale) < smallestScale ? smallestScale : scale;
+}
+
+} // namespace
+
+NodeData::NodeData(QQuickItem& item) : QQuickTransform(&item), item_(item) {
+    connect(&item, &QQuickItem::widthChanged, this, &NodeData::pivotMoved);
+    connect(&item, &QQuickItem::heightChanged, this, &NodeData::pivotMoved);
+    connect(&item, &QQuickItem::parentChanged, this, &NodeData::followParent);
+    connect(this, &NodeData::pivotMoved, this, [this] {
+        place();
+        update();
+    });
+}
+
+NodeData* NodeData::qmlAttachedProperties(QObject* item) {
+    auto* quickItem = qobject_cast<QQuickItem*>(item);
+    return quickItem ? new NodeData(*quickItem) : nullptr;
+}
+
+NodeData& NodeData::of(QQuickItem& item) {
+    return *static_cast<NodeData*>(qmlAttachedPropertiesObject<NodeData>(&item));
+}
+
+bool NodeData::isActiveSelf() const {
+    // Qt tells only whether an item is visible in effect, which settles it under a visible parent.
+    const QQuickItem* parent = item_.parentItem();
+    return parent && parent->isVisible() ? item_.isVisible() : active_;
+}
+
+void NodeData::setActive(bool active) {
+    active_ = active;
+    item_.setVisible(active);
+}
+
+Vec2 NodeData::position() const {
+    if (!item_.parentItem())
+        return placedAt_.value_or(Vec2());
+    const Vec2 actual = of(*item_.parentItem()).fromPixels(item_.position() + pivotPixels());
+    // Give back the very numbers that were set, unless a layout has moved the item since.
+    constexpr double roundingError = 1e-9;
+    return placedAt_ && distance(*placedAt_, actual) < roundingError ? *placedAt_ : actual;
+}
+
+void NodeData::setPosition(Vec2 position) {
+    const bool wasPlaced = placedAt_.has_value();
+    placedAt_ = position;
+    wasPlaced ? place() : followParent();
+}
+
+void NodeData::setPivot(Vec2 pivot) {
+    pivot_ = pivot;
+    emit pivotMoved();
+}
+
+void NodeData::setScale(Vec2 scale) {
+    if (std::exchange(scale_, scale) != scale)
+        transformChanged();
+}
+
+void NodeData::setRotation(double degrees) {
+    if (std::exchange(degrees_, degrees) != degrees)
+        transformChanged();
+}
+
+QQuickItem* NodeData::scene() const {
+    return enclosing<SceneItem>(&item_);
+}
+
+QPointF NodeData::toPixels(Vec2 local) const {
+    return pivotPixels() + QPointF(local.x(), -local.y()) * pixelsPerUnitAt(item_);
+}
+
+Vec2 NodeData::fromPixels(QPointF pixels) const {
+    const QPointF offset = (pixels - pivotPixels()) / pixelsPerUnitAt(item_);
+    return {offset.x(), -offset.y()};
+}
+
+void NodeData::applyTo(QMatrix4x4* matrix) const {
+    const QVector3D pivot(pivotPixels());
+    matrix->translate(pivot);
+    matrix->rotate(static_cast<float>(-degrees_), 0, 0, 1);
+    matrix->scale(static_cast<float>(invertible(scale_.x())),
+                  static_cast<float>(invertible(scale_.y())));
+    matrix->translate(-pivot);
+}
+
+QPointF NodeData::pivotPixels() const {
+    return {pivot_.x() * item_.width(), (1 - pivot_.y()) * item_.height()};
+}
+
+void NodeData::followParent() {
+    disconnect(parentResized_);
+    if (placedAt_ && item_.parentItem())
+        parentResized_ =
+            connect(&of(*item_.parentItem()), &NodeData::pivotMoved, this, &NodeData::place);
+    place();
+}
+
+void NodeData::place() {
+    if (placedAt_ && item_.parentItem())
+        item_.setPosition(of(*item_.parentItem()).toPixels(*placedAt_) - pivotPixels());
+}
+
+void NodeData::transformChanged() {
+    if (!std::exchange(isTransforming_, true))
+        appendToItem(&item_);
+    update();
+}
+
+} // namespace varnel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// Texts and integers that survive a restart. Keys are case-sensitive and every change is committed
+/// before the call returns. A key that is absent or holds the other type reads as the fallback.
+namespace varnel::prefs {
+
+QString getString(const QString& key, const QString& fallback = {});
+void setString(const QString& key, const QString& value);
+int getInt(const QString& key, int fallback = 0);
+void setInt(const QString& key, int value);
+bool has(const QString& key);
+void remove(const QString& key);
+void removeAll();
+
+} // namespace varnel::prefs

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/vec2.h"
+
+#include <QString>
+
+// The pointer (the mouse, or the first finger) and the keys, for components that ask every frame.
+// They report every event, whatever widget it fell on.
+
+namespace varnel {
+namespace pointer {
+
+/// Canvas pixels from the lower left corner.
+Vec2 position();
+bool isDown();
+bool wentDown();
+bool wentUp();
+/// The latest press fell on a World and not on the interface over it.
+bool isOnWorld();
+/// While off, every finger but the first is ignored.
+void setMultiTouch(bool enabled);
+bool isMultiTouch();
+
+} // namespace pointer
+
+namespace keyboard {
+
+bool isDown(Qt::Key key);
+bool wentDown(Qt::Key key);
+bool wentUp(Qt::Key key);
+/// What was typed since the last frame.
+QString typedText();
+
+} // namespace keyboard
+} // namespace varnel

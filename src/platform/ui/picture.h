@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace varnel {
+
+/// Shows a drawing from art/, rendered once at the size it has on the screen, or pixels that code
+/// gives it. Its implicit size is the drawing's. Animate its scale rather than its size or colour:
+/// those render the drawing again.
+///
+///     Picture { source: "login/cloud"; width: 300; height: 120 }
+class Picture : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY changed)
+    /// Multiplies the drawing's colours.
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY changed)
+    /// The share that is drawn, from the left or, with fillUpwards, from the bottom.
+    Q_PROPERTY(double fillAmount MEMBER fillAmount_ NOTIFY changed)
+    Q_PROPERTY(bool fillUpwards MEMBER fillUpwards_ NOTIFY changed)
+    Q_PROPERTY(bool raw MEMBER raw_ NOTIFY changed)
+
+public:
+    enum Fit { Stretch, Contain, Cover };
+    Q_ENUM(Fit)
+
+    Picture();
+
+    QString source() const { return source_; }
+    void setSource(const QString& path);
+    void setPixels(const QImage& pixels);
+
+    /// For when the canvas is shown at another scale.
+    static void redrawAllBelow(QQuickItem& root);
+
+signals:
+    void changed();
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+private:
+    QRectF drawnArea() const;
+    QRectF filledArea() const;
+    QImage imageFor(QSizeF size);
+
+    QString source_;
+    QImage pixels_;
+    QColor color_ = Qt::white;
+    Fit fit_ = Stretch;
+    double fillAmount_ = 1;
+    bool fillUpwards_ = false;
+    bool raw_ = false;
+    qint64 shownImageKey_ = 0;
+};
+
+} // namespace varnel

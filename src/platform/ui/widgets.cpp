@@ -1,0 +1,167 @@
+#include "platform/ui/widgets.h"
+
+#include "platform/time/tween.h"
+#include "platform/ui/picture.h"
+
+namespace varnel {
+namespace {
+
+/// Icons are glyphs of a font, but no reader would call them text.
+bool holdsText(const Node& node) {
+    return node.get("text").isValid() && !node.get("isIcon").toBool();
+}
+
+Node firstTextIn(const Node& node) {
+    if (holdsText(node))
+        return node;
+    for (const Node& child : node.children())
+        if (const Node found = firstTextIn(child))
+            return found;
+    return {};
+}
+
+} // namespace
+
+QString Label::text() const {
+    return firstTextIn(*this).get("text").toString();
+}
+
+void Label::setText(const QString& text) const {
+    firstTextIn(*this).set("text", text);
+}
+
+void Label::setColor(const QColor& color) const {
+    firstTextIn(*this).set("color", color);
+}
+
+bool Control::isInteractable() const {
+    return get("enabled").toBool();
+}
+
+void Control::setInteractable(bool interactable) const {
+    set("enabled", interactable);
+}
+
+void Button::onClick(QObject* context, std::function<void()> handler) const {
+    onSignal("clicked()", context, std::move(handler));
+}
+
+int InputField::caret() const {
+    return firstTextIn(*this).get("cursorPosition").toInt();
+}
+
+void InputField::setCaret(int position) const {
+    firstTextIn(*this).set("cursorPosition", position);
+}
+
+void InputField::focus() const {
+    if (QQuickItem* field = firstTextIn(*this).item())
+        field->forceActiveFocus();
+}
+
+void InputField::fadeText(double toAlpha, double seconds) const {
+    tween::property(firstTextIn(*this), "textAlpha", toAlpha, seconds).ease(Ease::Linear);
+}
+
+void InputField::onChange(QObject* context, std::function<void()> handler) const {
+    firstTextIn(*this).onSignal("textChanged()", context, std::move(handler));
+}
+
+QStringList Dropdown::options() const {
+    return get("options").toStringList();
+}
+
+void Dropdown::setOptions(const QStringList& options) const {
+    set("options", options);
+}
+
+int Dropdown::index() const {
+    return get("index").toInt();
+}
+
+void Dropdown::setIndex(int index) const {
+    set("index", index);
+}
+
+void Dropdown::onChosen(QObject* context, std::function<void()> handler) const {
+    onSignal("chosen(int)", context, std::move(handler));
+}
+
+bool Toggle::isOn() const {
+    return get("checked").toBool();
+}
+
+void Toggle::setOn(bool on) const {
+    set("checked", on);
+}
+
+void Toggle::onToggled(QObject* context, std::function<void()> handler) const {
+    onSignal("toggled()", context, std::move(handler));
+}
+
+double Slider::value() const {
+    return get("value").toDouble();
+}
+
+void Slider::setValue(double value) const {
+    set("value", value);
+}
+
+void Slider::setMaximum(double maximum) const {
+    set("to", maximum);
+}
+
+bool Slider::isHeld() const {
+    return get("pressed").toBool();
+}
+
+void Slider::onMoved(QObject* context, std::function<void()> handler) const {
+    onSignal("moved()", context, std::move(handler));
+}
+
+QString Image::source() const {
+    return get("source").toString();
+}
+
+void Image::setSource(const QString& path) const {
+    set("source", path);
+}
+
+void Image::setPixels(const QImage& pixels) const {
+    if (auto* picture = qobject_cast<Picture*>(itemFor("show pixels in it")))
+        picture->setPixels(pixels);
+}
+
+bool Image::setEncoded(const QByteArray& bytes) const {
+    const QImage pixels = QImage::fromData(bytes);
+    if (!pixels.isNull())
+        setPixels(pixels);
+    return !pixels.isNull();
+}
+
+void Image::setColor(const QColor& color) const {
+    set("color", color);
+}
+
+double Image::fillAmount() const {
+    return get("fillAmount").toDouble();
+}
+
+void Image::setFillAmount(double amount) const {
+    set("fillAmount", std::clamp(amount, 0.0, 1.0));
+}
+
+bool Image::isRaw() const {
+    return get("raw").toBool();
+}
+
+void ScrollView::scrollToStart() const {
+    set("contentX", 0);
+    set("contentY", 0);
+}
+
+void ScrollView::scrollToEnd() const {
+    set("contentY", std::max(0.0, get("contentHeight").toDouble() - size().height()));
+}
+
+} // namespace varnel

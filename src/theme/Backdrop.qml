@@ -1,0 +1,13 @@
+import QtQuick
+import Varnel
+
+// Sky, clouds and hills behind a screen.
+Item {
+    anchors.fill: parent
+
+    Picture { anchors.fill: parent; source: "theme/sky" }
+    Picture { x: parent.width * 0.04; y: 130; width: 240; height: 108; source: "theme/cloud" }
+    Picture { x: parent.width * 0.56; y: 40; width: 170; height: 76; source: "theme/cloud" }
+    Picture { x: parent.width * 0.81; y: 190; width: 210; height: 94; source: "theme/cloud" }
+    Picture { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } source: "theme/hills" }
+}

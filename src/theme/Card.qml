@@ -1,0 +1,12 @@
+import QtQuick
+
+// A sheet of paper with a soft shadow, for whatever must be read.
+Item {
+    id: card
+
+    property color color: Theme.paper
+    property int radius: Theme.radius + 12
+
+    Rectangle { y: 8; width: card.width; height: card.height; radius: card.radius; color: Qt.alpha(Theme.ink, 0.16) }
+    Rectangle { anchors.fill: parent; radius: card.radius; color: card.color }
+}

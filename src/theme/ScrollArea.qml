@@ -1,0 +1,32 @@
+import QtQuick
+
+// Stacks its children and scrolls them up and down. `content` is the parent for rows made by code.
+Flickable {
+    id: area
+
+    default property alias rows: column.data
+    property alias content: column
+    property alias spacing: column.spacing
+
+    contentWidth: width
+    contentHeight: column.height
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    pixelAligned: true
+    clip: true
+
+    flickableData: [
+        Column { id: column; width: area.width; spacing: 12 },
+
+        Rectangle {
+            parent: area
+            visible: area.contentHeight > area.height + 1
+            x: area.width - width
+            y: area.visibleArea.yPosition * area.height
+            width: 6
+            height: area.visibleArea.heightRatio * area.height
+            radius: 3
+            color: Qt.alpha(Theme.ink, 0.35)
+        }
+    ]
+}
