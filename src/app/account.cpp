@@ -18,7 +18,8 @@ constexpr auto loginSavedKey = "loginSalvo";
 
 bool LoginRecord::isComplete() const {
     const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
-    return fields_.size() >= userFieldCount && !id().isEmpty() && std::ranges::all_of(id(), isDigit);
+    return fields_.size() >= userFieldCount && !id().isEmpty() &&
+           std::ranges::all_of(id(), isDigit);
 }
 
 QList<LoginRecord::Book> LoginRecord::books() const {

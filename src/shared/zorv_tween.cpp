@@ -101,8 +101,8 @@ Routine ZorvTween::fun_fill() {
 }
 
 QRectF ZorvTween::screenRectangleOf(const Node& rectangle) {
-    return uteis::RectTransformToScreenSpace(rectangle)
-        .translated(0, rectangle.size().height() / 2);
+    return uteis::RectTransformToScreenSpace(rectangle).translated(0,
+                                                                   rectangle.size().height() / 2);
 }
 
 void ZorvTween::readEscala(const QVariantMap& fields) {

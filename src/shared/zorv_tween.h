@@ -7,7 +7,8 @@ namespace varnel {
 /// Delayed animations of one node. Placed in a scene, it plays its active records whenever it is
 /// enabled; IZorvTween uses it as a plain record.
 ///
-///     ZorvTween { escala: ({ ativo: true, destino: Qt.point(1, 1), tempo: 0.4, tipo: "EaseOutBack" }) }
+///     ZorvTween { escala: ({ ativo: true, destino: Qt.point(1, 1), tempo: 0.4, tipo: "EaseOutBack"
+///     }) }
 class ZorvTween : public Component {
     Q_OBJECT
     Q_PROPERTY(QVariantMap escala READ unreadable WRITE readEscala)
@@ -31,7 +32,8 @@ public:
     using Rotacao = Record<double>; ///< Degrees in the world.
     using Fill = Record<double>;
     struct Posicao : Record<Vec2> {
-        bool eRect = false; ///< An interface rectangle's position: the routine does not wait for it.
+        bool eRect =
+            false; ///< An interface rectangle's position: the routine does not wait for it.
     };
     struct Alphapublic : Record<double> {
         bool imagemRaw = false;

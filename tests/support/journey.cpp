@@ -45,7 +45,8 @@ QString Journey::schoolSays(const QString& commandAndParameters) {
 bool Journey::isStoredInTheClear(const QString& text) const {
     QDirIterator files(app.dataFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
-        if (QFile file(files.next()); file.open(QFile::ReadOnly) && file.readAll().contains(text.toUtf8()))
+        if (QFile file(files.next());
+            file.open(QFile::ReadOnly) && file.readAll().contains(text.toUtf8()))
             return true;
     return false;
 }

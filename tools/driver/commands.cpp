@@ -1,7 +1,6 @@
 #include "driver/commands.h"
 
 #include "driver/driver.h"
-#include "platform/storage/preference_store.h"
 #include "platform/storage/prefs.h"
 
 #include <QJsonArray>
@@ -81,7 +80,7 @@ const QHash<QString, Query> queries{
     {"text",   [](Driver& app, In in) { return QVariant(app.text(in.text(1))); }},
     {"get",    [](Driver& app, In in) { return app.get(in.text(1), in.text(2)); }},
     {"call",   [](Driver& app, In in) { return app.call(in.text(1), in.text(2), in.from(3)); }},
-    {"pref",   [](Driver&, In in)     { return PreferenceStore::current().value(in.text(1)); }},
+    {"pref",   [](Driver&, In in)     { return prefs::value(in.text(1)); }},
     {"nodes",  listNodes},
 };
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "platform/scene/node.h"
 
+#include <QEvent>
 #include <QRectF>
 #include <QStringList>
 

@@ -35,8 +35,9 @@ void checkNothingCovers(QQuickItem& item, QPointF point, const QString& target) 
         if (item.isAncestorOf(&other))
             return;
         if (other.isEnabled())
-            throw DriverError(QString("%1 is covered by %2 \"%3\"")
-                                  .arg(target, other.metaObject()->className(), other.objectName()));
+            throw DriverError(
+                QString("%1 is covered by %2 \"%3\"")
+                    .arg(target, other.metaObject()->className(), other.objectName()));
     }
 }
 

@@ -53,7 +53,8 @@ int main(int argc, char** argv) try {
 
     Driver driver(options);
     for (std::string line; std::getline(std::cin, line);)
-        if (const QByteArray command = QByteArray::fromStdString(line).trimmed(); !command.isEmpty())
+        if (const QByteArray command = QByteArray::fromStdString(line).trimmed();
+            !command.isEmpty())
             std::cout << answerLine(driver, command).toStdString() << std::endl;
     return 0;
 } catch (const DriverError& error) {

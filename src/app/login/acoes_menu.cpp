@@ -70,7 +70,8 @@ void AcoesMenu::fadeTypedTexts(double toAlpha) {
 }
 
 Task<bool> AcoesMenu::fetchAvatarName() {
-    const Answer answer = co_await Command("pega_avatar").with("id_aluno", account::userId()).send();
+    const Answer answer =
+        co_await Command("pega_avatar").with("id_aluno", account::userId()).send();
     logDebug(answer ? answer.payload : answer.error);
     if (!answer.payload.contains('|'))
         co_return false;

@@ -24,7 +24,9 @@ std::optional<QString> payloadOf(const QByteArray& page) {
 Answer Answer::from(const HttpReply& reply) {
     if (!reply.ok()) {
         const bool isRefused = reply.error.contains("400 Bad Request");
-        return {isRefused ? Kind::Refused : Kind::NoConnection, {}, reply.error,
+        return {isRefused ? Kind::Refused : Kind::NoConnection,
+                {},
+                reply.error,
                 reply.isNetworkError()};
     }
     if (const auto payload = payloadOf(reply.body))

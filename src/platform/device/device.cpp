@@ -72,7 +72,8 @@ void device::keepAwake() {
     constexpr auto screenSaver = "org.freedesktop.ScreenSaver";
     QDBusMessage inhibit = QDBusMessage::createMethodCall(
         screenSaver, "/org/freedesktop/ScreenSaver", screenSaver, "Inhibit");
-    inhibit << "Varnel" << "A lesson is on the screen";
+    inhibit << "Varnel"
+            << "A lesson is on the screen";
     QDBusConnection::sessionBus().send(inhibit);
 }
 

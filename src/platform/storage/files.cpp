@@ -43,7 +43,8 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
 
 bool files::isPlainName(const QString& name) {
     const auto isForbidden = [](QChar c) { return c == '/' || c == '\\' || c < ' '; };
-    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+    return !name.isEmpty() && name != "." && name != ".." &&
+           std::ranges::none_of(name, isForbidden);
 }
 
 QString files::absolutePath(const QString& path) {

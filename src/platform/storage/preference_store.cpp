@@ -101,8 +101,12 @@ void PreferenceStore::write(const QString& statement, const QVariantList& values
         logWarning("A preference was not stored: " + query.lastError().text());
 }
 
+QVariant prefs::value(const QString& key) {
+    return PreferenceStore::current().value(key);
+}
+
 QString prefs::getString(const QString& key, const QString& fallback) {
-    const QVariant value = PreferenceStore::current().value(key);
+    const QVariant value = prefs::value(key);
     return isText(value) ? value.toString() : fallback;
 }
 
@@ -112,7 +116,7 @@ void prefs::setString(const QString& key, const QString& value) {
 }
 
 int prefs::getInt(const QString& key, int fallback) {
-    const QVariant value = PreferenceStore::current().value(key);
+    const QVariant value = prefs::value(key);
     return value.typeId() == QMetaType::Int ? value.toInt() : fallback;
 }
 
@@ -121,7 +125,7 @@ void prefs::setInt(const QString& key, int value) {
 }
 
 bool prefs::has(const QString& key) {
-    return PreferenceStore::current().value(key).isValid();
+    return prefs::value(key).isValid();
 }
 
 void prefs::remove(const QString& key) {

@@ -17,7 +17,8 @@ RoutineRun& RoutineRun::executing() {
 bool RoutineRun::isDue(Wait::Phase phase) const {
     if (stopped_ || isExecuting_ || phase != phase_)
         return false;
-    const bool mayGoOn = phase == Wait::Phase::EndOfFrame || gameClock().frame() > suspendedInFrame_;
+    const bool mayGoOn =
+        phase == Wait::Phase::EndOfFrame || gameClock().frame() > suspendedInFrame_;
     return mayGoOn && isOver_();
 }
 

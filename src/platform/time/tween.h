@@ -15,7 +15,8 @@ struct TweenState;
 ///     tween::scale(star, {2, 2}, 0.5).ease(Ease::EaseOutBack).delay(1);
 ///
 /// A tween starts from the value it finds when its delay ends, follows game time, eases out
-/// quadratically unless told otherwise, and ends early only when it is killed or its node destroyed.
+/// quadratically unless told otherwise, and ends early only when it is killed or its node
+/// destroyed.
 class Tween {
 public:
     enum class Loop { Restart, Yoyo };

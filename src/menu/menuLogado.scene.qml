@@ -1,0 +1,7 @@
+import QtQuick
+import Varnel
+import Varnel.Theme
+
+Scene {
+    Backdrop {}
+}

@@ -1,0 +1,53 @@
+#include "support/journey.h"
+
+#include "platform/audio/audio_source.h"
+
+namespace varnel {
+namespace {
+
+using Audio = SceneTest;
+
+AudioClip steady(float level, int rate, double seconds) {
+    return {"steady", Pcm{std::vector<float>(std::size_t(rate * seconds), level), rate}};
+}
+
+float mixedLevel() {
+    std::array<float, 8> out{};
+    Mixer::current().mix(out);
+    return out.back();
+}
+
+TEST_F(Audio, ASourceKeepsTimeWithoutASpeakerAndFeedsTheMixer) {
+    const Node node = app.loadText("Item { AudioSource { volume: 0.5 } }");
+    AudioSource& source = *node.component<AudioSource>();
+    source.play(steady(0.5, 22050, 1));
+    source.playOneShot(steady(0.25, 44100, 1));
+    EXPECT_FLOAT_EQ(mixedLevel(), 0.375);
+    source.setMuted(true);
+    EXPECT_FLOAT_EQ(mixedLevel(), 0);
+
+    app.wait(0.5);
+    source.pause();
+    app.wait(1);
+    source.resume();
+    EXPECT_NEAR(source.time(), 0.5, 1e-6);
+    app.wait(0.55);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_THAT(app.sounds(), SizeIs(2));
+
+    source.setMuted(false);
+    source.play();
+    node.hide();
+    EXPECT_FLOAT_EQ(mixedLevel(), 0);
+}
+
+TEST_F(Audio, SpeechIsDecodedWholeAndGarbageIsRefused) {
+    const AudioClip speech = AudioClip::load("Sons/Dictation/Pallomar1/PL1_dictation_1_1");
+    EXPECT_GT(speech.length(), 1);
+    EXPECT_GT(std::ranges::max(speech.sound().samples), 0.1);
+    for (const QByteArray& garbage : {QByteArray(), QByteArray(4000, 'x'), QByteArray("RIFF")})
+        EXPECT_FALSE(AudioClip::decode("garbage", garbage));
+}
+
+} // namespace
+} // namespace varnel

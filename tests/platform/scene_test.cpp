@@ -1,0 +1,100 @@
+#include "support/journey.h"
+
+#include "platform/device/device.h"
+#include "platform/scene/camera.h"
+
+namespace varnel {
+namespace {
+
+TEST_F(SceneTest, PositionsAreFromTheParentsPivotWithYUpAtEveryWindowSize) {
+    const Node root = app.loadText(R"(Scene {
+        Item { objectName: "arm"; width: 100; height: 100; Node.position: Qt.point(200, 100)
+               Item { objectName: "hand"; width: 10; height: 10; Node.position: Qt.point(50, 0) } } })");
+    EXPECT_EQ(app.areaOf("hand").center(), QPointF(890, 260));
+
+    root.child("arm").setRotation(90);
+    root.child("arm").setScale({2, 1});
+    EXPECT_LT(distance(root.child("hand").worldPosition(), {840, 560}), 0.01);
+
+    app.resize({1024, 768});
+    EXPECT_EQ(device::screenSize(), QSizeF(1280, 960));
+    EXPECT_EQ(app.areaOf("arm").center().toPoint(), QPoint(672, 304));
+}
+
+TEST_F(SceneTest, AWorldIsSeenThroughItsCamera) {
+    const Node root = app.loadText(R"(Scene { World {
+        Item { objectName: "eye"; Node.position: Qt.point(10, 0); Camera { size: 7.2 } }
+        Item { objectName: "box"; width: 100; height: 100; Node.position: Qt.point(12, 1) } } })");
+    app.frame();
+    EXPECT_EQ(app.areaOf("box"), QRectF(715, 285, 50, 50));
+    EXPECT_EQ(root.child("eye").component<Camera>()->screenToWorld({740, 410}), Vec2(12, 1));
+}
+
+TEST_F(SceneTest, AnAddedSceneTakesTheInputAndAMissingOneChangesNothing) {
+    app.loadText(R"(Scene { BigButton { objectName: "under"; onClicked: text = "tapped" } })");
+    app.add("MENU");
+    app.load("principal");
+    EXPECT_THAT(app.scenes(), ElementsAre("text", "menu"));
+    EXPECT_THAT(app.log(), Contains("There is no scene \"principal\""));
+    app.tapAt({20, 20});
+
+    scenes::unload("Menu");
+    app.frame();
+    EXPECT_EQ(app.text("under"), "");
+    app.tap("under");
+    EXPECT_EQ(app.text("under"), "tapped");
+}
+
+TEST_F(SceneTest, TheDriverTapsOnlyWhatAUserCould) {
+    const Node root = app.loadText(R"(Scene {
+        BigButton { objectName: "off"; enabled: false }
+        ScrollArea { y: 100; width: 300; height: 200
+            Item { width: 10; height: 900 }
+            Toggle { objectName: "far" } }
+        Dropdown { objectName: "list"; x: 500; y: 600
+                   options: ["a", "b", "c", "d", "e", "f", "g", "h", "i"] }
+        Dialog { objectName: "dialog"; Heading { text: "Hello" } } })");
+    EXPECT_THROW(app.tap("off"), DriverError);
+    EXPECT_THROW(app.tap("text:Hello"), DriverError);
+    app.tap("far");
+    EXPECT_TRUE(Toggle(root.child("far")).isOn());
+
+    int choices = 0;
+    Dropdown(root.child("list")).onChosen(root.object(), [&] { ++choices; });
+    app.choose("list", 8);
+    app.choose("list", 8);
+    EXPECT_EQ(app.text("list"), "i");
+    EXPECT_EQ(choices, 1);
+
+    root.child("dialog").show();
+    EXPECT_THROW(app.tap("far"), DriverError);
+}
+
+TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
+    const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
+    bool isComplete = false;
+    tween::position(node, {100, 0}, 1)
+        .ease(Ease::Linear)
+        .delay(1)
+        .loops(2, Tween::Loop::Yoyo)
+        .onComplete([&] { isComplete = true; });
+    for (const double x : {0, 0, 50, 100, 50}) {
+        app.wait(0.5);
+        EXPECT_NEAR(node.position().x(), x, 1e-6);
+    }
+    EXPECT_FALSE(isComplete);
+    app.wait(0.5);
+    EXPECT_TRUE(isComplete);
+    EXPECT_EQ(node.position(), Vec2(0, 0));
+}
+
+TEST(Ease, NamesPickTheirCurves) {
+    EXPECT_EQ(easeNamed("EaseInOutBounce"), Ease::EaseInOutBounce);
+    EXPECT_DOUBLE_EQ(eased(easeNamed("EaseOutQuad"), 0.5), 0.75);
+    EXPECT_DOUBLE_EQ(eased(Ease::EaseInQuint, 0.5), 1.0 / 32);
+    EXPECT_LT(eased(Ease::EaseInBack, 0.2), 0);
+    EXPECT_GT(eased(Ease::EaseOutElastic, 0.15), 1);
+}
+
+} // namespace
+} // namespace varnel
