@@ -108,8 +108,8 @@ void Engine::frame() {
         the.lifeCycle.fixedUpdate();
     WorldItem::dragHeldNode();
     the.lifeCycle.update();
+    the.tweener.advance(); // First, so that a routine that waited as long finds the tween done.
     the.scheduler.resumeDue(Wait::Phase::AfterUpdate);
-    the.tweener.advance();
     the.lifeCycle.lateUpdate();
     the.scheduler.resumeDue(Wait::Phase::EndOfFrame);
 

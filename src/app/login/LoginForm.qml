@@ -13,7 +13,7 @@ Card {
     property alias registerButton: registerButton
 
     width: 540
-    height: 640
+    height: 606
 
     Column {
         id: column

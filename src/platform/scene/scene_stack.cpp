@@ -208,7 +208,7 @@ Node SceneStack::instantiateText(const QByteArray& qml, Node parent) {
     const Node node = create(component, parent ? *parent.item() : *canvas_, {});
     if (node && !parent)
         loaded_.push_back({"text", node});
-    LifeCycle::current().settle();
+    LifeCycle::current().startNewcomers();
     return node;
 }
 
