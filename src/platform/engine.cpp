@@ -3,6 +3,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/speaker.h"
 #include "platform/net/http_client.h"
+#include "platform/physics/simulation.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/items.h"
 #include "platform/scene/life_cycle.h"
@@ -71,6 +72,7 @@ struct Engine::Services {
     Scheduler scheduler;
     Tweener tweener;
     FrameAnimations animations;
+    Simulation physics;
     LifeCycle lifeCycle;
     InputState input;
     SceneStack scenes;
@@ -104,8 +106,10 @@ void Engine::frame() {
     const QScopedValueRollback inFrame(isInFrame_, true);
     Services& the = *services_;
 
-    for (int steps = the.clock.advance(); steps > 0; --steps)
+    for (int steps = the.clock.advance(); steps > 0; --steps) {
         the.lifeCycle.fixedUpdate();
+        the.physics.step();
+    }
     WorldItem::dragHeldNode();
     the.lifeCycle.update();
     the.tweener.advance(); // First, so that a routine that waited as long finds the tween done.

@@ -1,14 +1,39 @@
 #include "platform/physics/collider.h"
 
+#include "platform/physics/simulation.h"
 #include "platform/scene/types.h"
 
 namespace varnel {
 
 SCENE_TYPE(BoxCollider)
+SCENE_TYPE(CircleCollider)
+SCENE_TYPE(PolygonCollider)
 
-bool BoxCollider::covers(Vec2 point) const {
-    const QSizeF half = extent() / 2;
-    return std::abs(point.x()) <= half.width() && std::abs(point.y()) <= half.height();
+void Collider::onEnable() {
+    Simulation::current().add(*this);
+}
+
+void Collider::onDisable() {
+    Simulation::current().remove(*this);
+}
+
+bool Collider::covers(Vec2 point) const {
+    const Outline shape = outline();
+    return shape.points.size() == 1 ? length(point) <= shape.radius
+                                    : shape.points.containsPoint(point, Qt::WindingFill);
+}
+
+Collider::Outline BoxCollider::outline() const {
+    const double x = extent().width() / 2;
+    const double y = extent().height() / 2;
+    return {QPolygonF({Vec2(-x, -y), Vec2(x, -y), Vec2(x, y), Vec2(-x, y)})};
+}
+
+Collider::Outline PolygonCollider::outline() const {
+    Outline shape;
+    for (const QVariant& point : points)
+        shape.points.append(point.toPointF());
+    return shape;
 }
 
 } // namespace varnel

@@ -7,6 +7,8 @@
 
 namespace varnel {
 
+class Collider;
+
 /// Behaviour declared inside a node. It is created and enabled when its node is first active,
 /// started before its first frame, and then called for as long as it is enabled on an active node.
 /// The components of a scene are called in the order the scene declares them.
@@ -70,8 +72,20 @@ protected:
     virtual void onPointerDrag() {}
     virtual void onPointerUp() {}
 
+    /// After each physics step, for each collider that began to touch, touches or has left one of
+    /// the node's own or of its body's. Disabled components are told too. A contact that ends
+    /// because a collider or a body is switched off is not reported.
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    /// The same where neither collider is a trigger.
+    virtual void onCollisionEnter(Collider&) {}
+    virtual void onCollisionStay(Collider&) {}
+    virtual void onCollisionExit(Collider&) {}
+
 private:
     friend class LifeCycle;
+    friend class Simulation;
     friend class WorldItem;
 
     /// Makes the calls that a change of the node's or the component's state is due.

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QQuickItem;
+class QTransform;
 
 namespace varnel {
 
@@ -74,6 +75,8 @@ public:
     /// A point given from the node's pivot in its own axes, as a world position; and back.
     Vec2 toWorld(Vec2 local) const;
     Vec2 toLocal(Vec2 world) const;
+    /// toWorld() for many points at once.
+    QTransform toWorldTransform() const;
     double rotation() const;
     void setRotation(double degrees) const;
     double worldRotation() const;

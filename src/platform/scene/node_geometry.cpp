@@ -49,6 +49,18 @@ Vec2 Node::toLocal(Vec2 world) const {
     return NodeData::of(*item()).fromPixels(pixels);
 }
 
+QTransform Node::toWorldTransform() const {
+    if (!item_)
+        return {};
+    const auto toPixels = [](QQuickItem& item) {
+        const QPointF pivot = NodeData::of(item).toPixels({});
+        const double unit = pixelsPerUnitAt(item);
+        return QTransform(unit, 0, 0, -unit, pivot.x(), pivot.y());
+    };
+    QQuickItem& space = spaceOf(*item());
+    return toPixels(*item()) * item()->itemTransform(&space, nullptr) * toPixels(space).inverted();
+}
+
 double Node::rotation() const {
     return item_ ? NodeData::of(*item()).rotation() : 0;
 }

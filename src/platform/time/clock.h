@@ -25,6 +25,11 @@ public:
     /// Scaled seconds that the current frame lasts.
     double deltaTime() const { return frameSeconds * timeScale_; }
 
+    /// Scaled seconds by which this frame is past its last physics step.
+    double secondsSincePhysicsStep() const {
+        return time_ - static_cast<double>(physicsSteps_) * physicsStepSeconds;
+    }
+
     double timeScale() const { return timeScale_; }
     /// 0 pauses everything timed, 1 is normal speed.
     void setTimeScale(double scale) { timeScale_ = scale; }

@@ -5,6 +5,7 @@
 #include "platform/scene/scene_stack.h"
 #include "platform/scene/types.h"
 #include "platform/ui/artwork.h"
+#include "platform/ui/tiles.h"
 
 #include <QSGImageNode>
 
@@ -37,8 +38,14 @@ void Picture::setPixels(const QImage& pixels) {
     emit changed();
 }
 
+double Picture::zoomAt(QQuickItem& item) {
+    const auto* world = enclosing<WorldItem>(&item);
+    return item.window()->effectiveDevicePixelRatio() * SceneStack::current().canvas().scale() *
+           (world ? world->scale() : 1);
+}
+
 void Picture::redrawAllBelow(QQuickItem& root) {
-    if (qobject_cast<Picture*>(&root))
+    if (qobject_cast<Picture*>(&root) || qobject_cast<Tiles*>(&root))
         root.update();
     for (QQuickItem* child : root.childItems())
         redrawAllBelow(*child);
@@ -70,10 +77,7 @@ QRectF Picture::filledArea() const {
 QImage Picture::imageFor(QSizeF size) {
     if (!pixels_.isNull())
         return pixels_;
-    const auto* world = enclosing<WorldItem>(this);
-    const double zoom = window()->effectiveDevicePixelRatio() *
-                        SceneStack::current().canvas().scale() * (world ? world->scale() : 1);
-    const QSize sharp = (size * zoom).toSize().expandedTo({1, 1}).boundedTo(largestRendering);
+    const QSize sharp = (size * zoomAt(*this)).toSize().expandedTo({1, 1}).boundedTo(largestRendering);
     return artwork::render(source_, sharp, color_);
 }
 

@@ -31,6 +31,8 @@ public:
     void setSource(const QString& path);
     void setPixels(const QImage& pixels);
 
+    /// How many of the screen's pixels one of the item's covers, leaving node scales aside.
+    static double zoomAt(QQuickItem& item);
     /// For when the canvas is shown at another scale.
     static void redrawAllBelow(QQuickItem& root);
 

@@ -77,6 +77,16 @@ std::optional<StageLayout> StageLayout::parse(const QString& text, QString& erro
     return layout;
 }
 
+bool StageLayout::isInGround(QPointF point) const {
+    const auto holdsPoint = [point](const Piece& piece) {
+        const QPointF offset = point - piece.position;
+        return piece.kind == "ground" && offset.y() <= 0 && offset.x() >= 0 &&
+               offset.x() <= piece.settings.value("length").toDouble();
+    };
+    return std::ranges::any_of(
+        parts, [&](const Part& part) { return std::ranges::any_of(part.pieces, holdsPoint); });
+}
+
 StageLayout::Marker StageLayout::marker(int number) const {
     const bool checkpointIsBehind =
         std::any_of(parts.begin(), parts.begin() + number - 1,

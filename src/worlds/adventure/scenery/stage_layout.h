@@ -43,6 +43,9 @@ struct StageLayout {
     /// Nothing, and the reason in `error`, when the text breaks the format.
     static std::optional<StageLayout> parse(const QString& text, QString& error);
 
+    /// Whether the point is on or beneath the surface of some ground.
+    bool isInGround(QPointF point) const;
+
     /// The marker of part `number`. A run can start again from the checkpoint and a marker fires
     /// only once, so nothing from the checkpoint's part on is ever removed.
     Marker marker(int number) const;
