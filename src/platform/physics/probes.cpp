@@ -18,8 +18,9 @@ struct CircleQuery : b2QueryCallback {
 
     bool ReportFixture(b2Fixture* fixture) override {
         const b2Transform unmoved({0, 0}, b2Rot(0));
-        isFound = isOn(*fixture, layers) && b2TestOverlap(&circle, 0, fixture->GetShape(), 0,
-                                                          unmoved, fixture->GetBody()->GetTransform());
+        isFound =
+            isOn(*fixture, layers) && b2TestOverlap(&circle, 0, fixture->GetShape(), 0, unmoved,
+                                                    fixture->GetBody()->GetTransform());
         return !isFound;
     }
 };

@@ -23,8 +23,9 @@ bool isAlike(const Collider::Outline& a, const Collider::Outline& b) {
 
 /// The collider's outline in the axes of a body that stands at `origin`, turned by `radians`.
 Collider::Outline outlineFrom(const Collider& collider, Vec2 origin, double radians) {
-    const QTransform toBody = collider.node().toWorldTransform() *
-                              QTransform().rotateRadians(-radians).translate(-origin.x(), -origin.y());
+    const QTransform toBody =
+        collider.node().toWorldTransform() *
+        QTransform().rotateRadians(-radians).translate(-origin.x(), -origin.y());
     const Collider::Outline own = collider.outline();
     const double stretch =
         std::max(std::hypot(toBody.m11(), toBody.m12()), std::hypot(toBody.m21(), toBody.m22()));

@@ -75,8 +75,8 @@ void Simulation::remove(const Collider& collider) {
     newcomers_.removeAll(&collider);
     for (const auto& body : bodies_)
         body->detach(collider);
-    std::erase_if(bodies_,
-                  [](const auto& body) { return !body->settings() && body->colliders().isEmpty(); });
+    std::erase_if(
+        bodies_, [](const auto& body) { return !body->settings() && body->colliders().isEmpty(); });
 }
 
 void Simulation::step() {

@@ -77,7 +77,8 @@ QRectF Picture::filledArea() const {
 QImage Picture::imageFor(QSizeF size) {
     if (!pixels_.isNull())
         return pixels_;
-    const QSize sharp = (size * zoomAt(*this)).toSize().expandedTo({1, 1}).boundedTo(largestRendering);
+    const QSize sharp =
+        (size * zoomAt(*this)).toSize().expandedTo({1, 1}).boundedTo(largestRendering);
     return artwork::render(source_, sharp, color_);
 }
 
