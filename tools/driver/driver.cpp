@@ -4,6 +4,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/scene_stack.h"
+#include "platform/video/video_player.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -115,6 +116,7 @@ void Driver::finishRequests() {
 
 void Driver::frame() {
     finishRequests();
+    VideoPlayer::awaitOpening();
     processEvents();
     state_->engine->frame();
     processEvents();
@@ -185,6 +187,7 @@ QStringList Driver::faults() const {
 }
 
 const QImage& Driver::draw() {
+    VideoPlayer::awaitPictures();
     state_->renderControl.polishItems();
     state_->renderControl.sync();
     state_->renderControl.render();
