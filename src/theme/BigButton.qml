@@ -10,7 +10,7 @@ Pressable {
     property int iconSize: 32
     property int textSize: Theme.buttonSize
     property int radius: Theme.radius
-    readonly property color faceColor: enabled ? color : Theme.disabled
+    readonly property color faceColor: !enabled ? Theme.disabled : Qt.colorEqual(color, Theme.right) ? Theme.deepRight : color
     readonly property color inkColor: enabled ? textColor : Theme.softInk
     readonly property int iconRoom: iconName ? iconSize + (text ? 10 : 0) : 0
     readonly property int depth: 6

@@ -8,5 +8,12 @@ Item {
     property int radius: Theme.radius + 12
 
     Rectangle { y: 8; width: card.width; height: card.height; radius: card.radius; color: Qt.alpha(Theme.ink, 0.16) }
-    Rectangle { anchors.fill: parent; radius: card.radius; color: card.color }
+
+    // The rim sets pale paper apart from the clouds behind it.
+    Rectangle {
+        anchors.fill: parent
+        radius: card.radius
+        color: card.color
+        border { width: card.color.hslLightness > 0.9 ? 2 : 0; color: Theme.rim }
+    }
 }

@@ -1,7 +1,7 @@
 pragma Singleton
 import QtQuick
 
-// The colours, type and measures of every screen. White text is readable on each strong colour.
+// The colours, type and measures of every screen.
 QtObject {
     readonly property color ink: "#1F2A44"
     readonly property color softInk: "#566180"
@@ -9,10 +9,12 @@ QtObject {
     readonly property color paper: "#FFFDF7"
     readonly property color mist: "#E9F2FB"
     readonly property color outline: "#BCCBE0"
+    readonly property color rim: "#DDE4EE"
     readonly property color blue: "#1E6FD9"
     readonly property color purple: "#7B3FE4"
     readonly property color teal: "#0B7F74"
     readonly property color right: "#1E8E3E"
+    readonly property color deepRight: "#1A8238" // Under white text, which `right` is too light for.
     readonly property color wrong: "#D93025"
     readonly property color gold: "#FFC531"
     readonly property color disabled: "#D5DBE6"

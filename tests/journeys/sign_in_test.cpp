@@ -169,6 +169,14 @@ TEST_F(SigningIn, AFailedAvatarRequestLeavesAFormThatWorksAndIsBoundOnce) {
     app.waitForScene("menuLogado");
 }
 
+TEST_F(SigningIn, EveryFrameOfTheOpeningAndTheGrowingFormCanBeDrawn) {
+    for (int frame = 0; frame < 6 * framesPerSecond; ++frame) {
+        app.frame();
+        app.draw();
+    }
+    EXPECT_EQ(app.node("BtnEntrar").scale(), Vec2(1, 1));
+}
+
 TEST_F(SigningIn, CloudsDriftAndWrapAfterTheOpening) {
     waitForLoginForm();
     const Node cloud = Node::find("nuvem");

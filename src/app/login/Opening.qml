@@ -33,6 +33,14 @@ Item {
         Heading { id: word; anchors { centerIn: parent; verticalCenterOffset: -12 } color: "white"; size: 38 }
     }
 
+    // Hides the village until the clouds fly off.
+    Picture {
+        anchors.fill: parent
+        source: "theme/sky"
+
+        ZorvTween { varAlpha: ({ ativo: true, destino: 0, tempo: 0.6, espera: 4.1 }) }
+    }
+
     Picture { id: cloudBank; source: "login/cloud_bank"; Node.pivot: Qt.point(0.5, 0.33); Node.position: Qt.point(-0.25, -640) }
 
     Item {

@@ -10,8 +10,14 @@ namespace {
 /// Qt cannot invert a scale of zero, and would hit-test such an item at its full size.
 constexpr double smallestScale = 1e-3;
 
-double invertible(double scale) {
-    return std::abs(scale) < smallestScale ? smallestScale : scale;
+QVector2D drawableScale(Vec2 scale) {
+    // A back ease dips below zero on both axes. That should show nothing rather than a tiny
+    // upside-down copy, on which Qt's software renderer also overruns its buffer.
+    const bool undershoots = scale.x() < 0 && scale.y() < 0;
+    const auto limited = [undershoots](double along) {
+        return float(undershoots || std::abs(along) < smallestScale ? smallestScale : along);
+    };
+    return {limited(scale.x()), limited(scale.y())};
 }
 
 } // namespace
@@ -93,8 +99,7 @@ void NodeData::applyTo(QMatrix4x4* matrix) const {
     const QVector3D pivot(pivotPixels());
     matrix->translate(pivot);
     matrix->rotate(static_cast<float>(-degrees_), 0, 0, 1);
-    matrix->scale(static_cast<float>(invertible(scale_.x())),
-                  static_cast<float>(invertible(scale_.y())));
+    matrix->scale(QVector3D(drawableScale(scale_), 1));
     matrix->translate(-pivot);
 }
 
