@@ -38,6 +38,13 @@ public:
         bool enabled;
     };
 
+    /// Something a user could operate right now, without scrolling.
+    struct Control {
+        QString name; ///< Its own or its nearest ancestor's, and its text.
+        QPointF point;
+        bool takesText;
+    };
+
     /// Call it before the application object is made.
     static void prepareProcess();
 
@@ -69,13 +76,16 @@ public:
     void key(const QString& name);
     void setKeyDown(const QString& name, bool isDown);
     void type(const QString& target, const QString& text);
+    void typeAtCaret(const QString& text);
     void paste(const QString& target, const QString& text);
     void choose(const QString& target, int index);
     /// Scrolls the target into view and gives the window point at which a tap would reach it.
     QPointF reach(const QString& target);
+    QList<Control> controls() const;
 
     // Looking and reaching inside: driver_queries.cpp
     bool sees(const QString& target) const;
+    bool showsSpinner() const;
     Node node(const QString& target) const;
     QRectF areaOf(const QString& target) const;
     QString text(const QString& target) const;

@@ -60,6 +60,14 @@ void scrollIntoView(QQuickItem& item) {
     }
 }
 
+QString describe(const QQuickItem& control) {
+    const QQuickItem* named = &control;
+    while (named->objectName().isEmpty() && named->parentItem())
+        named = named->parentItem();
+    const bool isButton = control.inherits("QQuickAbstractButton");
+    return named->objectName() + ' ' + (isButton ? control.property("text").toString() : "");
+}
+
 int keyNamed(const QString& name) {
     const QKeySequence sequence(name);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
@@ -90,6 +98,26 @@ QPointF Driver::reach(const QString& target) {
         throw DriverError(target + " is out of sight");
     checkNothingCovers(item, area.center(), target);
     return area.center();
+}
+
+QList<Driver::Control> Driver::controls() const {
+    QList<Control> found;
+    QList<const QQuickItem*> above;
+    const QList<QQuickItem*> items = shownItems(state_->window);
+    for (auto next = items.crbegin(); next != items.crend(); ++next) {
+        const QQuickItem& item = **next;
+        if (!item.isEnabled() || !item.acceptedMouseButtons() || isLabel(item))
+            continue;
+        const QPointF centre = windowArea(item).center();
+        const auto covers = [&](const QQuickItem* other) { return takesPressAt(*other, centre); };
+        const bool takesText = item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+        if ((takesText || item.inherits("QQuickControl")) && takesPressAt(item, centre) &&
+            QRectF({}, state_->window.size()).contains(centre) &&
+            std::ranges::none_of(above, covers))
+            found.append({describe(item), centre, takesText});
+        above.append(&item);
+    }
+    return found;
 }
 
 void Driver::sendMouse(QEvent::Type type, QPointF point) {
@@ -177,6 +205,10 @@ void Driver::emptyField(const QString& target) {
 
 void Driver::type(const QString& target, const QString& text) {
     emptyField(target);
+    typeAtCaret(text);
+}
+
+void Driver::typeAtCaret(const QString& text) {
     for (const char32_t character : text.toStdU32String())
         stroke(character == '\n' ? int(Qt::Key_Return) : int(QChar::toUpper(character)),
                QString::fromUcs4(&character, 1));

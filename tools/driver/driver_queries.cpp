@@ -112,6 +112,12 @@ bool Driver::sees(const QString& target) const {
     return findShown(state_->window, target) != nullptr;
 }
 
+bool Driver::showsSpinner() const {
+    return std::ranges::any_of(shownItems(state_->window), [](const QQuickItem* item) {
+        return item->property("source") == "theme/spinner";
+    });
+}
+
 Node Driver::node(const QString& target) const {
     if (QQuickItem* found = findShown(state_->window, target))
         return Node(found);
