@@ -20,6 +20,7 @@ constexpr auto picturePatience = 5s;
 constexpr double endToleranceSeconds = 2;
 /// With an uneven frame rate, the picture after a seek may lie a little beyond the wanted one.
 constexpr int seekToleranceFrames = 3;
+constexpr int mostRetries = 3;
 
 /// Qt's own conversion looks for a graphics processor first, and is slow without one.
 QImage toImage(QVideoFrame frame) {
@@ -71,7 +72,7 @@ VideoDecoder::VideoDecoder(const QByteArray& file)
             if (status == QMediaPlayer::LoadedMedia && frameCount_ == 0)
                 open();
             else if (status == QMediaPlayer::EndOfMedia && player_->mediaStatus() == status)
-                runDry();
+                reachEnd();
         },
         Qt::QueuedConnection);
     stalled_.setSingleShot(true);
@@ -96,7 +97,10 @@ void VideoDecoder::open() {
 }
 
 void VideoDecoder::seek(int frame) {
-    if (std::exchange(frame_, frame) != frame && !isSeeking())
+    if (std::exchange(frame_, frame) == frame)
+        return;
+    retries_ = 0;
+    if (!isSeeking())
         request();
 }
 
@@ -146,12 +150,22 @@ void VideoDecoder::receive(const QVideoFrame& frame) {
     }
 }
 
+/// The player may report the end late, after it has been sent back, and stops all the same.
+void VideoDecoder::reachEnd() {
+    const bool isUnexpected = isSeeking() || (isRunning_ && !isNearEnd(frame_));
+    isUnexpected&& retries_++ < mostRetries ? request() : runDry();
+}
+
+bool VideoDecoder::isNearEnd(int frame) const {
+    return frameCount_ - frame <= endToleranceSeconds * frameRate_;
+}
+
 /// No more pictures come.
 void VideoDecoder::runDry() {
     if (!isOpening() && !isSeeking() && !isRunning_)
         return;
     const int reached = awaited_.value_or(frame_);
-    if (isOpening() || frameCount_ - reached > endToleranceSeconds * frameRate_)
+    if (isOpening() || !isNearEnd(reached))
         return fail("The file is damaged or cut short");
     stalled_.stop();
     awaited_.reset();

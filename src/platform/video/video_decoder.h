@@ -43,6 +43,8 @@ private:
     void open();
     void request();
     void receive(const QVideoFrame& frame);
+    void reachEnd();
+    bool isNearEnd(int frame) const;
     void runDry();
     void fail(const QString& reason);
     void setAudible(bool audible);
@@ -59,6 +61,7 @@ private:
     int frameCount_ = 0;
     int frame_ = 0;
     std::optional<int> awaited_;
+    int retries_ = 0;
     bool isRunning_ = false;
     bool hasPicture_ = false;
     bool hasEnded_ = false;
