@@ -186,6 +186,10 @@ private:
 
 } // namespace
 
+QString kindName(PageKind kind) {
+    return std::ranges::find(grammars, kind, &Grammar::kind)->name;
+}
+
 Lesson parseLesson(const QString& book, int number, const QString& source) {
     Lesson lesson{book, number, {}, {}, {}};
     Reader reader(lesson);

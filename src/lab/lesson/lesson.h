@@ -53,6 +53,9 @@ struct Lesson {
 /// Stands for the missing word in the text of a `Choose` or `Gaps` item.
 inline constexpr QStringView gapMark = u"___";
 
+/// As lesson files spell it.
+QString kindName(PageKind kind);
+
 /// Reads the text of a lesson file, keeping whatever can be understood.
 Lesson parseLesson(const QString& book, int number, const QString& source);
 

@@ -10,6 +10,9 @@ namespace varnel::lab {
 inline constexpr auto soundFolder = "sounds/";
 inline constexpr auto pictureFolder = "Lab/Images-Atividades/";
 
+/// Ends the entries of a dialogue that the pupil speaks.
+inline constexpr QChar turnMark = u'*';
+
 /// A page of a lesson. Lessons, activities and items count from 1.
 struct Activity {
     QString book;

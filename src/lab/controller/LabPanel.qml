@@ -1,0 +1,53 @@
+import QtQuick
+import Varnel
+import Varnel.Theme
+
+// The frame around a lesson: its titles, the way out, and the time bar.
+Item {
+    property alias background: background
+
+    anchors.fill: parent
+
+    Blocker {}
+    Picture { id: background; anchors.fill: parent; fit: Picture.Cover; source: "lab/FundoImpar" }
+
+    Rectangle {
+        width: parent.width
+        height: 92
+        color: Theme.teal
+
+        RoundButton {
+            objectName: "btFechar"
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            size: 60
+            iconName: "close"
+            color: Theme.paper
+            onClicked: lab.ClickFecharLesson()
+        }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; leftMargin: 108; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+
+            Heading { objectName: "nomeLivro_text"; size: 22; color: "white" }
+            Heading { objectName: "nomeLicao_text"; width: parent.width; size: 30; color: "white"; horizontalAlignment: Text.AlignLeft }
+        }
+    }
+
+    Card {
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 18 }
+        width: 760
+        height: 76
+
+        Legend { visible: !timeBar.visible; anchors.centerIn: parent }
+        TimeBar { id: timeBar; anchors.fill: parent }
+    }
+
+    LoadingCover { id: cover }
+
+    Item {
+        objectName: "controleAudio"
+
+        Lab { id: lab; telaLoading: cover }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Varnel.Theme
+
+// What the round buttons of a lesson do.
+Row {
+    component Entry: Row {
+        property alias icon: icon.name
+        property alias color: disc.color
+        property alias text: label.text
+
+        spacing: 10
+
+        Rectangle {
+            id: disc
+            width: 36
+            height: 36
+            radius: 18
+
+            Icon { id: icon; anchors.centerIn: parent; size: 22; color: Qt.colorEqual(disc.color, Theme.gold) ? Theme.ink : "white" }
+        }
+
+        Heading { id: label; height: 36; size: 22 }
+    }
+
+    spacing: 32
+
+    Entry { icon: "volume_up"; color: Theme.blue; text: "Listen" }
+    Entry { icon: "mic"; color: Theme.wrong; text: "Record" }
+    Entry { icon: "headset"; color: Theme.teal; text: "Hear yourself" }
+    Entry { icon: "vpn_key"; color: Theme.gold; text: "Answer key" }
+}

@@ -1,0 +1,177 @@
+#include "lab/items/item_template.h"
+
+#include "lab/items/parts.h"
+#include "lab/lab.h"
+#include "platform/platform.h"
+
+namespace varnel {
+namespace {
+constexpr double stagingSeconds = 0.5;
+}
+
+Routine ItemTemplate::MontaObjetoLab() {
+    adicionaObjetos();
+    if (shape.isStaged) {
+        co_await nextFrame();
+        hideKeys();
+        co_await seconds(stagingSeconds);
+    }
+    removerBotoesNaoNecessarios();
+    hideKeys();
+}
+
+void ItemTemplate::adicionaObjetos() {
+    objetos = lab::lastChildNamed(node(), "conteudo").children();
+    if (objetos.size() < shape.positions.size())
+        logFault(QString("has %1 of %2 parts").arg(objetos.size()).arg(shape.positions.size()));
+    if (shape.positions.contains(Key))
+        collectKeyPanels();
+}
+
+void ItemTemplate::collectKeyPanels() {
+    if (shape.keys != Keys::Several) {
+        if (const Node panel = lab::lastChildNamed(node(), lab::keyPanelName))
+            chavesResposta << panel;
+        return;
+    }
+    for (const Node& child : ConteudoResposta.children()) {
+        logDebug("+++++++++++++++++++++++++++++++++++++ " + child.name());
+        if (child.name() == lab::keyPanelName) {
+            logDebug(child.name());
+            chavesResposta << child;
+        }
+    }
+}
+
+void ItemTemplate::removerBotoesNaoNecessarios() {
+    const auto setUp = [this](Part part, const Node& object) {
+        if (object)
+            uses(part) ? connectPart(part, object) : removePart(part, object);
+    };
+    for (qsizetype position = 0; position < shape.positions.size(); ++position)
+        setUp(shape.positions[position], objetos.value(position));
+    if (shape.hasLoosePicture)
+        setUp(Picture, imagem);
+}
+
+bool ItemTemplate::uses(Part part) const {
+    switch (part) {
+    case Play: return temBotaoPlay;
+    case Record: return temBotaoGravar;
+    case Listen: return temBotaoOuvir;
+    case RecordAll: return temBotaoGravarTudo;
+    case PlayAll: return temBotaoTocaTudo;
+    case Key: return temBotaoChave;
+    case Text: return temTexto;
+    case Picture: return temImagem;
+    }
+    return false;
+}
+
+void ItemTemplate::connectPart(Part part, const Node& object) {
+    const auto onClick = [&](void (ItemTemplate::*handler)()) {
+        Button(object).onClick(this, std::bind_front(handler, this));
+    };
+    switch (part) {
+    case Play: return onClick(&ItemTemplate::clickPlay);
+    case Record: return onClick(&ItemTemplate::clickGravar);
+    case Listen: return onClick(&ItemTemplate::clickOuvirGravacao);
+    case RecordAll: return onClick(&ItemTemplate::clickGravatudo);
+    case PlayAll: return onClick(&ItemTemplate::clickTocaTudo);
+    case Key: writeKeys(); return onClick(&ItemTemplate::clickChave);
+    case Text: return Label(object).setText(texto);
+    case Picture: start(insereImagem(object));
+    }
+}
+
+void ItemTemplate::removePart(Part part, const Node& object) {
+    const bool isKept = shape.unused == Unused::Hidden ||
+                        (shape.unused == Unused::DestroyedButText && part == Text);
+    if (isKept)
+        return object.hide();
+    object.destroy();
+    if (part == Key)
+        for (const Node& panel : chavesResposta.mid(0, keyTexts().size()))
+            panel.destroy();
+}
+
+QStringList ItemTemplate::keyTexts() const {
+    switch (shape.keys) {
+    case Keys::One: return {textoChaveResposta};
+    case Keys::OneInLines: return {QString(textoChaveResposta).replace('*', '\n')};
+    case Keys::Several: break;
+    }
+    return textoChavesResposta;
+}
+
+void ItemTemplate::writeKeys() {
+    const QStringList texts = keyTexts();
+    if (texts.size() > chavesResposta.size())
+        logFault(QString("has %1 of %2 key panels").arg(chavesResposta.size()).arg(texts.size()));
+    for (qsizetype i = 0; i < std::min(texts.size(), chavesResposta.size()); ++i)
+        Label(chavesResposta[i]).setText(texts[i]);
+}
+
+void ItemTemplate::hideKeys() {
+    for (const Node& panel : chavesResposta)
+        panel.hide();
+}
+
+Routine ItemTemplate::insereImagem(Image picture) {
+    co_await Lab::loadImagemLab(Lab::pictureAddress(URL_imagem), picture);
+    const Image measured = rawimage ? rawimage : picture;
+    const QSizeF pixels = measured.naturalSize();
+    if (pixels.isEmpty())
+        co_return;
+    tamanhoOriginal = {pixels.width(), pixels.height()};
+    measured.setSize(forcarTamanhoImagem ? QSizeF(tamanhoImagem.x(), tamanhoImagem.y()) : pixels);
+}
+
+void ItemTemplate::logFault(const QString& fault) const {
+    logWarning(QString("The item \"%1\" %2").arg(node().name(), fault));
+}
+
+void ItemTemplate::clickPlay() {
+    logDebug("TOCAR AUDIO");
+    start(Lab::TocarSom(nomeSomPlay));
+}
+
+void ItemTemplate::clickGravar() {
+    logDebug("GRAVAR AUDIO");
+    if (shape.logsLength)
+        logDebug("TEMPO AUDIO------------------- " + QString::number(tempoDeGravacao));
+    Lab::nomeAudioAlunoGravado = nomeAtividade + '_';
+    Lab::tempoMaxGrava = tempoDeGravacao;
+    start(Lab::preparaGravarSom());
+}
+
+void ItemTemplate::clickOuvirGravacao() {
+    logDebug("OUVIR GRAVACAO");
+    Lab::nomeAudioAlunoGravado = nomeAtividade + '_';
+    start(Lab::tocaSomGravado());
+}
+
+void ItemTemplate::clickGravatudo() {
+    logDebug("GRAVAR TUDO - AUDIO");
+    Lab::tempoMaxGrava = tempoDeGravacao;
+    start(Lab::GravaTudo(nomeTodosSonsPlay));
+}
+
+void ItemTemplate::clickTocaTudo() {
+    logDebug("TOCAR TUDO - AUDIO");
+    start(Lab::TocarTudo(nomeTodosSonsPlay));
+}
+
+void ItemTemplate::clickChave() {
+    Lab::TocaSomGenerico(lab::keySound);
+    for (const Node& panel : chavesResposta.mid(0, keyTexts().size()))
+        panel.setActive(!panel.isActiveSelf());
+}
+
+bool ItemTemplate::CheckEndingBlank(const QString& str) const {
+    if (!str.endsWith(' '))
+        logDebug("---" + str + "---");
+    return str.endsWith(' ');
+}
+
+} // namespace varnel

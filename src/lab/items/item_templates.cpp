@@ -1,0 +1,18 @@
+#include "lab/items/item_templates.h"
+
+#include "platform/scene/types.h"
+
+namespace varnel {
+
+SCENE_TYPE(PGOCT_1)
+SCENE_TYPE(PGOCT_3)
+SCENE_TYPE(PGOCT_VARIAS_CHAVES)
+SCENE_TYPE(PGOCTI_1)
+SCENE_TYPE(PGOI_1)
+SCENE_TYPE(PGOTI_1)
+SCENE_TYPE(PGOT_1)
+SCENE_TYPE(PGO_QUADRO_PALAVRAS)
+SCENE_TYPE(GTTTCT_1)
+SCENE_TYPE(GTTTCT_VARIAS_CHAVES)
+
+} // namespace varnel

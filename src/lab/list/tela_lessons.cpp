@@ -1,0 +1,82 @@
+#include "lab/list/tela_lessons.h"
+
+#include "lab/lab.h"
+#include "lab/lesson/layout.h"
+#include "lab/lesson/names.h"
+#include "lab/list/data_lab.h"
+#include "platform/platform.h"
+#include "platform/storage/files.h"
+#include "shared/books.h"
+
+namespace varnel {
+namespace {
+
+std::optional<lab::Lesson> readLesson(const QString& book, int number) {
+    const auto source = resources::read("content/lab/" + lab::layoutPath(book, number) + ".txt");
+    if (!source)
+        return {};
+    return lab::parseLesson(book, number, QString::fromUtf8(*source));
+}
+
+Node createLayout(const QString& book, int number, const Node& parent) {
+    const QString path = lab::layoutPath(book, number);
+    const auto lesson = readLesson(book, number);
+    if (!lesson) {
+        logWarning("There is no lesson " + path);
+        return {};
+    }
+    for (const QString& fault : lesson->faults)
+        logWarning(path + ": " + fault);
+    return instantiate("LessonLayout", parent,
+                       {{"objectName", path.section('/', 1)}, {"pages", lab::layoutOf(*lesson)}});
+}
+
+} // namespace
+
+SCENE_TYPE(telaLessons)
+
+void telaLessons::onStart() {
+    if (const books::Book* book = books::at(prefs::getInt("posOrdemLivro"))) {
+        SiglaLivro = book->labFolder;
+        prefs::setString("siglaLivro", SiglaLivro);
+        totalLesson = DataLab::TituloLessonLab.value(book->title()).size();
+        bookLabel.setText(book->title() + " Lab");
+    }
+    for (int index = 0; index < totalLesson; ++index)
+        addButton(index);
+    emptyNotice.setActive(totalLesson == 0);
+}
+
+void telaLessons::addButton(int index) {
+    const lab::Item topic = readLesson(SiglaLivro, index + 1).value_or(lab::Lesson()).topic;
+    const Button button = instantiate(botaoLessonClonado, panelBotoes,
+                                      {{"emoji", topic.picture}, {"topic", topic.text}});
+    button.setName("btLesson" + QString::number(index + 1));
+    button.setText(books::lessonLabel(prefs::getInt("livroEscolhido"), index));
+    button.onClick(this, [this, index] { ClickLesson(index); });
+}
+
+void telaLessons::ClickLesson(int numLessonSelecionada) {
+    if (TelaLab.isActive())
+        return; // The keyboard can still reach the buttons beneath the panel.
+    logDebug("Clicou na licao " + QString::number(numLessonSelecionada + 1));
+    Lab::numLessonSelecionada = numLessonSelecionada;
+    TelaLab.show();
+    start(CarregaAtv(numLessonSelecionada));
+}
+
+Routine telaLessons::CarregaAtv(int numLessonSelecionada) {
+    const int number = numLessonSelecionada + 1;
+    prefs::setInt("NumLessonSelLab", number);
+    fundoLabImage.setSource(number % 2 == 0 ? "lab/FundoPar" : "lab/FundoImpar");
+    TelaLoading.show();
+    Lab::atualAtividadeCarregada = createLayout(SiglaLivro, number, TelaLab.parent());
+    co_await nextFrame();
+    TelaLoading.hide();
+}
+
+void telaLessons::voltarParaMenu() {
+    scenes::load("MenuLogado");
+}
+
+} // namespace varnel
