@@ -107,7 +107,7 @@ Routine Lab::fechaLab() {
 
 Routine Lab::GravaRelatorio() {
     const int book = prefs::getInt("numLivroEscolhidoMenu");
-    const QString word = books::lessonWord(book);
+    const QString word = DataLab::lessonWord(book);
     const QString plural = nomeLessonTxt.text().contains('-') ? "s" : "";
     const Command line =
         lab::command("trabalho_aluno")

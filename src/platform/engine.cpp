@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/audio/microphone.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/speaker.h"
 #include "platform/net/http_client.h"
@@ -69,6 +70,7 @@ struct Engine::Services {
     HttpClient http;
     Mixer mixer;
     std::optional<Speaker> speaker;
+    Microphone microphone;
     Scheduler scheduler;
     Tweener tweener;
     FrameAnimations animations;

@@ -1,12 +1,14 @@
 #include "driver/driver_state.h"
 
 #include "app/startup.h"
+#include "platform/audio/microphone.h"
 #include "platform/audio/mixer.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/scene_stack.h"
 #include "platform/video/video_player.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickRenderTarget>
 #include <QTimer>
@@ -37,6 +39,15 @@ void capture(QtMsgType type, const QMessageLogContext& context, const QString& m
 void processEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Pcm soundIn(const QString& path) {
+    QFile file(path);
+    const AudioClip clip =
+        file.open(QFile::ReadOnly) ? AudioClip::decode(path, file.readAll()) : AudioClip();
+    if (!clip)
+        throw DriverError("--mic needs a 16-bit WAV file: " + path);
+    return clip.sound();
 }
 
 } // namespace
@@ -76,6 +87,8 @@ void Driver::open() {
     state_->engine.emplace(state_->window, settings);
     state_->requestsGivenUp = 0;
     Mixer::current().onClipStarted = [this](const QString& name) { state_->sounds.append(name); };
+    if (!options.microphone.isEmpty())
+        microphone().simulate(soundIn(options.microphone));
     load(firstScene);
     frame(); // In which the first scene gives way to the login screen.
 }

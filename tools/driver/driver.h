@@ -29,6 +29,7 @@ public:
         QString probe; ///< The service root when empty.
         QString data;  ///< A temporary folder when empty.
         QSize size{1280, 720};
+        QString microphone = {}; ///< A sound file that it hears; without one there is none.
     };
 
     struct Seen {

@@ -36,7 +36,8 @@ Driver::Options readOptions() {
             .certificate = parser.value("ca"),
             .probe = parser.value("probe"),
             .data = parser.value("data"),
-            .size = sizeFrom(parser.value("size"))};
+            .size = sizeFrom(parser.value("size")),
+            .microphone = parser.value("mic")};
 }
 
 } // namespace

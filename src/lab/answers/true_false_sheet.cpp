@@ -28,7 +28,8 @@ lab::KeyScheme AtividadeTrueFalse::scheme() const {
 
 void AtividadeTrueFalse::onStart() {
     for (qsizetype i = 0; i < textos.size(); ++i) {
-        const Node item = instantiate(objTF_Clonado, PanelTF, {{"sheet", QVariant::fromValue(this)}});
+        const Node item =
+            instantiate(objTF_Clonado, PanelTF, {{"sheet", QVariant::fromValue(this)}});
         item.setName(itemPrefix + QString::number(i));
         Label(item.child(0)).setText(QString::number(i + 1) + ':' + textos[i]);
         todosObjTF << item;
@@ -50,7 +51,8 @@ void AtividadeTrueFalse::TrueFalse(QObject* tfObject) {
 }
 
 Routine AtividadeTrueFalse::GravaTextoOrvo(QString value, QString itemName) {
-    const auto key = lab::trueFalseKey(scheme(), atividade, itemName.remove(itemPrefix).toInt() + 1);
+    const auto key =
+        lab::trueFalseKey(scheme(), atividade, itemName.remove(itemPrefix).toInt() + 1);
     if (!key)
         co_return logWarning(QString("The name \"%1\" is too short to save by").arg(atividade));
     const lab::Entry entry{*key, value};

@@ -56,7 +56,8 @@ void Lab::hideBar() {
 Routine Lab::contaTempoAudio() {
     moverBarra.kill();
     barraAudioTempo.setFillAmount(0);
-    moverBarra = tween::property(barraAudioTempo, "fillAmount", 1, tempoMaxGrava).ease(Ease::Linear);
+    moverBarra =
+        tween::property(barraAudioTempo, "fillAmount", 1, tempoMaxGrava).ease(Ease::Linear);
     co_await seconds(tempoMaxGrava);
     PararAudioGravado();
 }

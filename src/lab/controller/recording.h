@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/net/http.h"
+#include <QList>
+#include <QString>
 
 namespace varnel::lab {
 
@@ -13,7 +14,7 @@ struct Recording {
 
 struct Upload {
     QString command;
-    http::Form form;
+    QList<std::pair<QString, QString>> form;
 };
 
 /// The service takes no more than twenty seconds in one form field.

@@ -26,28 +26,40 @@ class PGOCT_VARIAS_CHAVES : public ItemTemplate {
     Q_OBJECT
 
 public:
-    PGOCT_VARIAS_CHAVES() : ItemTemplate({.positions = {Play, Record, Listen, Key, Text}, .keys = Keys::Several}) {}
+    PGOCT_VARIAS_CHAVES()
+        : ItemTemplate({.positions = {Play, Record, Listen, Key, Text}, .keys = Keys::Several}) {}
 };
 
 class PGOCTI_1 : public ItemTemplate {
     Q_OBJECT
 
 public:
-    PGOCTI_1() : ItemTemplate({.positions = {Play, Record, Listen, Key, Text, Picture}, .unused = Unused::Destroyed, .isStaged = true}) {}
+    PGOCTI_1()
+        : ItemTemplate({.positions = {Play, Record, Listen, Key, Text, Picture},
+                        .unused = Unused::Destroyed,
+                        .isStaged = true}) {}
 };
 
 class PGOI_1 : public ItemTemplate {
     Q_OBJECT
 
 public:
-    PGOI_1() : ItemTemplate({.positions = {Play, Record, Listen}, .unused = Unused::Destroyed, .isStaged = true, .hasLoosePicture = true}) {}
+    PGOI_1()
+        : ItemTemplate({.positions = {Play, Record, Listen},
+                        .unused = Unused::Destroyed,
+                        .isStaged = true,
+                        .hasLoosePicture = true}) {}
 };
 
 class PGOTI_1 : public ItemTemplate {
     Q_OBJECT
 
 public:
-    PGOTI_1() : ItemTemplate({.positions = {Play, Record, Listen, Text}, .unused = Unused::DestroyedButText, .isStaged = true, .hasLoosePicture = true}) {}
+    PGOTI_1()
+        : ItemTemplate({.positions = {Play, Record, Listen, Text},
+                        .unused = Unused::DestroyedButText,
+                        .isStaged = true,
+                        .hasLoosePicture = true}) {}
 };
 
 class PGOT_1 : public ItemTemplate {
@@ -62,21 +74,31 @@ class PGO_QUADRO_PALAVRAS : public ItemTemplate {
     Q_OBJECT
 
 public:
-    PGO_QUADRO_PALAVRAS() : ItemTemplate({.positions = {Play, Record, Listen}, .unused = Unused::Destroyed, .isStaged = true, .logsLength = true}) {}
+    PGO_QUADRO_PALAVRAS()
+        : ItemTemplate({.positions = {Play, Record, Listen},
+                        .unused = Unused::Destroyed,
+                        .isStaged = true,
+                        .logsLength = true}) {}
 };
 
 class GTTTCT_1 : public ItemTemplate {
     Q_OBJECT
 
 public:
-    GTTTCT_1() : ItemTemplate({.positions = {RecordAll, PlayAll, Key, Text}, .unused = Unused::Destroyed, .keys = Keys::OneInLines}) {}
+    GTTTCT_1()
+        : ItemTemplate({.positions = {RecordAll, PlayAll, Key, Text},
+                        .unused = Unused::Destroyed,
+                        .keys = Keys::OneInLines}) {}
 };
 
 class GTTTCT_VARIAS_CHAVES : public ItemTemplate {
     Q_OBJECT
 
 public:
-    GTTTCT_VARIAS_CHAVES() : ItemTemplate({.positions = {RecordAll, PlayAll, Key, Text}, .unused = Unused::Destroyed, .keys = Keys::Several}) {}
+    GTTTCT_VARIAS_CHAVES()
+        : ItemTemplate({.positions = {RecordAll, PlayAll, Key, Text},
+                        .unused = Unused::Destroyed,
+                        .keys = Keys::Several}) {}
 };
 
 } // namespace varnel

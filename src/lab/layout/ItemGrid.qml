@@ -5,6 +5,7 @@ Grid {
     id: grid
 
     required property var page
+    property string currentAudio
     default property alias delegate: repeater.delegate
     readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
 

@@ -44,15 +44,17 @@ Item {
         }
     }
 
-    Component { id: words; ItemGrid { page: root.page; WordItem {} } }
-    Component { id: pictures; ItemGrid { page: root.page; PictureItem {} } }
-    Component { id: pictureQuestions; ItemGrid { page: root.page; columns: 2; PictureQuestionItem {} } }
-    Component { id: boards; ItemGrid { page: root.page; columns: 1; BoardItem {} } }
-    Component { id: sentences; ItemGrid { page: root.page; columns: 1; SentenceItem {} } }
-    Component { id: changes; ItemGrid { page: root.page; columns: 1; ChangeItem {} } }
-    Component { id: openQuestions; ItemGrid { page: root.page; columns: 1; OpenQuestionItem {} } }
-    Component { id: poll; ItemGrid { page: root.page; columns: 1; PollItem { store: root.page.store } } }
-    Component { id: questions; QuestionGroup { page: root.page } }
+    component Items: ItemGrid { page: root.page; currentAudio: root.currentAudio }
+
+    Component { id: words; Items { WordItem {} } }
+    Component { id: pictures; Items { PictureItem {} } }
+    Component { id: pictureQuestions; Items { columns: 2; PictureQuestionItem {} } }
+    Component { id: boards; Items { columns: 1; BoardItem {} } }
+    Component { id: sentences; Items { columns: 1; SentenceItem {} } }
+    Component { id: changes; Items { columns: 1; ChangeItem {} } }
+    Component { id: openQuestions; Items { columns: 1; OpenQuestionItem {} } }
+    Component { id: poll; Items { columns: 1; PollItem { store: root.page.store } } }
+    Component { id: questions; QuestionGroup { page: root.page; currentAudio: root.currentAudio } }
     Component { id: dialogue; DialogueItem { page: root.page; currentAudio: root.currentAudio } }
     Component { id: rolePlay; RolePlayItem { page: root.page; currentAudio: root.currentAudio } }
     Component { id: choices; ChoiceSheet { page: root.page } }

@@ -20,5 +20,6 @@ Card {
     }
 
     KeyPanel { id: key; x: 16; y: card.rowHeight - 4; width: parent.width - 32 }
+    AudioGlow { visible: card.parent.currentAudio.replace("-A-", "-") === card.objectName }
     PGOCT_1 { tempoDeGravacao: 9 }
 }

@@ -6,19 +6,21 @@ Item {
     id: group
 
     required property var page
+    property string currentAudio
 
     height: Math.max(oddItems.height, evenItems.height)
 
     component ItemColumn: Column {
         property point gridSpacing
         property bool isList
+        property string currentAudio
 
         width: (parent.width - 16) / 2
         spacing: isList ? 16 : gridSpacing.y
     }
 
-    ItemColumn { id: oddItems }
-    ItemColumn { id: evenItems; anchors.right: parent.right }
+    ItemColumn { id: oddItems; currentAudio: group.currentAudio }
+    ItemColumn { id: evenItems; anchors.right: parent.right; currentAudio: group.currentAudio }
 
     Card {
         id: cover

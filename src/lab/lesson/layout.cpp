@@ -88,12 +88,9 @@ QVariantMap describeItems(const Page& page, const Activity& activity) {
     QStringList sorted = answers;
     sorted.removeDuplicates();
     sorted.sort(Qt::CaseInsensitive);
-    return {{"items", items},
-            {"texts", texts},
-            {"answers", answers},
-            {"keyLines", answers.join('*')},
-            {"ownOptions", ownOptions},
-            {"sharedOptions", QStringList{noChoice} + sorted}};
+    return {{"items", items},           {"texts", texts},
+            {"answers", answers},       {"keyLines", answers.join('*')},
+            {"ownOptions", ownOptions}, {"sharedOptions", QStringList{noChoice} + sorted}};
 }
 
 /// A true/false page that follows a drop-down sheet shares that sheet's property, and so needs the
@@ -125,14 +122,10 @@ QVariantList layoutOf(const Lesson& lesson) {
     for (const Page& page : lesson.pages) {
         const Activity activity{lesson.book, lesson.number, static_cast<int>(pages.size()) + 1};
         QVariantMap described{
-            {"kind", kindName(page.kind)},
-            {"name", activityName(activity)},
-            {"lesson", activity.lesson},
-            {"activity", activity.number},
-            {"letter", activity.letter},
-            {"instruction", page.instruction},
-            {"passage", page.passage.text},
-            {"passagePicture", fileOf(page.passage.picture)},
+            {"kind", kindName(page.kind)},  {"name", activityName(activity)},
+            {"lesson", activity.lesson},    {"activity", activity.number},
+            {"letter", activity.letter},    {"instruction", page.instruction},
+            {"passage", page.passage.text}, {"passagePicture", fileOf(page.passage.picture)},
         };
         described.insert(describeItems(page, activity));
         described.insert(describeStore(page, activity, previous));

@@ -19,6 +19,10 @@ void addBook(const QString& book, const QStringList& subjects) {
 
 SCENE_TYPE(DataLab)
 
+QString DataLab::lessonWord(int book) {
+    return books::find(book) ? books::lessonWord(book) : "Lesson";
+}
+
 void DataLab::onCreate() {
     addBook("Pallomar 1",
             {schoolLife, "HEALTHY FOOD X JUNK FOOD", "PLACES AT SCHOOL",

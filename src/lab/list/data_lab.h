@@ -15,6 +15,9 @@ public:
     /// The lesson titles in order, by book title.
     static inline QHash<QString, QStringList> TituloLessonLab;
 
+    /// "Unit" for the two Higher books, "Lesson" for any other id.
+    static QString lessonWord(int book);
+
 protected:
     void onCreate() override;
 };

@@ -52,7 +52,8 @@ void telaLessons::addButton(int index) {
     const Button button = instantiate(botaoLessonClonado, panelBotoes,
                                       {{"emoji", topic.picture}, {"topic", topic.text}});
     button.setName("btLesson" + QString::number(index + 1));
-    button.setText(books::lessonLabel(prefs::getInt("livroEscolhido"), index));
+    const QString word = DataLab::lessonWord(prefs::getInt("livroEscolhido"));
+    button.setText(word + ' ' + QString::number(index + 1));
     button.onClick(this, [this, index] { ClickLesson(index); });
 }
 

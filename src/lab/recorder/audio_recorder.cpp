@@ -104,7 +104,8 @@ bool AudioRecorder::Save(const QString& filename, const AudioClip& clip, int tot
     logDebug(files::absolutePath(path));
     // Hours of silence need no memory: a file that is made longer reads as zeros.
     const Pcm& sound = clip.sound();
-    const qint64 silence = std::max<qint64>(0, qint64(totalSeconds) * sound.rate - std::ssize(sound.samples));
+    const qint64 silence =
+        std::max<qint64>(0, qint64(totalSeconds) * sound.rate - std::ssize(sound.samples));
     const QByteArray beginning = writeWav(sound, silence);
     return files::write(path, beginning) &&
            QFile::resize(files::absolutePath(path), beginning.size() + silence * wavBytesPerSample);

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace varnel {
@@ -12,8 +13,8 @@ constexpr qsizetype riffHeaderBytes = 12;
 constexpr qsizetype chunkHeaderBytes = 8;
 constexpr quint32 formatBytes = 16;
 constexpr quint16 integerPcm = 1;
-constexpr quint16 bitsPerSample = 16;
-constexpr int bytesPerSample = bitsPerSample / 8;
+constexpr int bytesPerSample = wavBytesPerSample;
+constexpr quint16 bitsPerSample = bytesPerSample * 8;
 constexpr int highestRate = 384'000;
 constexpr float fullScale = 32767;
 
@@ -43,6 +44,10 @@ std::optional<QByteArrayView> findChunk(QByteArrayView file, QByteArrayView id) 
 
 } // namespace
 
+double durationOf(const Pcm& sound) {
+    return double(sound.samples.size()) / sound.channels / sound.rate;
+}
+
 Pcm toMono(Pcm sound) {
     if (sound.channels <= 1)
         return sound;
@@ -55,8 +60,57 @@ Pcm toMono(Pcm sound) {
     return {std::move(mono), sound.rate, 1};
 }
 
-QByteArray writeWav(const Pcm& sound) {
-    const auto dataBytes = static_cast<quint32>(sound.samples.size() * bytesPerSample);
+Pcm channelOf(const Pcm& sound, int channel) {
+    Pcm one{{}, sound.rate, 1};
+    for (std::size_t at = channel; at < sound.samples.size(); at += sound.channels)
+        one.samples.push_back(sound.samples[at]);
+    return one;
+}
+
+/// Each new sample is a mean of its neighbours, weighted by a triangle. The triangle widens as the
+/// rate drops, which keeps tones too high for the new rate from folding into the voice.
+Pcm resampled(Pcm mono, int rate) {
+    if (mono.rate == rate)
+        return mono;
+    const double step = double(mono.rate) / rate;
+    const double reach = std::max(1.0, step);
+    const qint64 count = std::ssize(mono.samples);
+    std::vector<float> converted(count * rate / mono.rate);
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        const double centre = double(i) * step;
+        const qint64 first = std::max<qint64>(0, qint64(std::ceil(centre - reach)));
+        const qint64 last = std::min(count - 1, qint64(centre + reach));
+        double sum = 0;
+        double weights = 0;
+        for (qint64 at = first; at <= last; ++at) {
+            const double weight = reach - std::abs(double(at) - centre);
+            sum += weight * mono.samples[at];
+            weights += weight;
+        }
+        converted[i] = float(sum / weights);
+    }
+    return {std::move(converted), rate, 1};
+}
+
+Pcm trimmed(const Pcm& sound, float threshold) {
+    const auto isAudible = [threshold](float sample) { return std::abs(sample) > threshold; };
+    const auto& all = sound.samples;
+    auto first = std::find_if(all.begin(), all.end(), isAudible);
+    if (first == all.end())
+        return {{}, sound.rate, sound.channels};
+    auto end = std::find_if(all.rbegin(), all.rend(), isAudible).base();
+    first -= (first - all.begin()) % sound.channels;
+    end += (all.end() - end) % sound.channels;
+    return {{first, end}, sound.rate, sound.channels};
+}
+
+QString wavFileName(const QString& name) {
+    return name.endsWith(".wav", Qt::CaseInsensitive) ? name : name + ".wav";
+}
+
+QByteArray writeWav(const Pcm& sound, qint64 samplesToFollow) {
+    const auto dataBytes =
+        static_cast<quint32>((std::ssize(sound.samples) + samplesToFollow) * bytesPerSample);
     QByteArray file = "RIFF";
     put<quint32>(file, 4 + chunkHeaderBytes + formatBytes + chunkHeaderBytes + dataBytes);
     file += "WAVEfmt ";

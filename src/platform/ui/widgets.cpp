@@ -139,6 +139,10 @@ bool Image::setEncoded(const QByteArray& bytes) const {
     return !pixels.isNull();
 }
 
+QSizeF Image::naturalSize() const {
+    return {get("implicitWidth").toDouble(), get("implicitHeight").toDouble()};
+}
+
 void Image::setColor(const QColor& color) const {
     set("color", color);
 }

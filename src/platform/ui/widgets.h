@@ -98,6 +98,8 @@ public:
     void setPixels(const QImage& pixels) const;
     /// False, and nothing changes, when the bytes are not a picture.
     bool setEncoded(const QByteArray& bytes) const;
+    /// Of the drawing or the pixels it shows; empty without either.
+    QSizeF naturalSize() const;
     void setColor(const QColor& color) const;
     double fillAmount() const;
     void setFillAmount(double amount) const;

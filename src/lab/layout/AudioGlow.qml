@@ -1,0 +1,10 @@
+import QtQuick
+import Varnel.Theme
+
+// Rings the card whose sound is playing or whose answer is being recorded.
+Rectangle {
+    anchors.fill: parent
+    radius: parent.radius
+    color: "transparent"
+    border { width: 5; color: Theme.gold }
+}
