@@ -20,8 +20,7 @@ public:
 protected:
     void onCreate() override;
 
-    /// `number` is the lesson or the group, counted from 1.
-    void keepBestScore(int number, int score) const;
+    void keepBestScore(int score) const;
     void queueReport(const QString& label, double score) const;
     /// The receiver unloads this scene.
     void handOff(int points);

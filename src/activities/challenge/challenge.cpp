@@ -99,7 +99,7 @@ void challenge::acabaJogo() {
         return;
     countdown_.stop();
     totaliza = score().exact();
-    keepBestScore(numLicao + 1, score().stored());
+    keepBestScore(score().stored());
     queueReport(nomeDaLicao, totaliza);
 
     pcent.setText(QString::number(score().shown()) + '%');

@@ -2,7 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "progress/activity.h"
-#include "progress/player.h"
+#include "progress/keys.h"
 #include "shared/books.h"
 #include "shared/randomizar.h"
 
@@ -160,8 +160,8 @@ QString Dictation::finishGame() {
 
 void Dictation::gravaRelatorioLocal() {
     const QString abbreviation = scriptData.livros[numLivro].sigla.section('_', 0, 0);
-    prefs::setInt(progress::bookKey(abbreviation + "_jogoSelecionado"), numLicao);
-    keepBestScore(numLicao + 1, pontos);
+    prefs::setInt(progress::bookAndPupilKey(abbreviation + "_jogoSelecionado"), numLicao);
+    keepBestScore(pontos);
     queueReport(QString::number(numLicao + 1), pontos);
 }
 

@@ -1,0 +1,243 @@
+#include "progress/keys.h"
+#include "shared/books.h"
+#include "support/journey.h"
+
+namespace varnel {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto activityList = "SelecionaDidaticos";
+
+class Activities : public Journey {
+protected:
+    /// Signs in and goes to the book's activity list.
+    void openList(const QString& user, int book) {
+        signInAs(user);
+        progress::chooseBook(book);
+        progress::setWithAdventure(false);
+        app.add("Sincronia");
+        app.waitForScene(activityList);
+        app.wait(1);
+        wire.takeRequests();
+    }
+
+    void open(const QString& lesson) {
+        app.tap("text:" + lesson);
+        app.wait(0.5);
+    }
+
+    void leaveBy(const QString& button) {
+        app.tap(button);
+        app.wait(0.5);
+        EXPECT_EQ(app.scenes().last(), activityList);
+    }
+
+    int best(const QString& suffix) const { return prefs::getInt(progress::bookAndPupilKey(suffix)); }
+
+    /// The one report line that was sent since the last call.
+    std::string reportLine() {
+        const QStringList lines = wire.takeRequests("trabalho_aluno");
+        EXPECT_THAT(lines, SizeIs(1));
+        return lines.value(0).toStdString();
+    }
+
+    // The Dictation
+
+    void waitToType() {
+        app.waitUntil([&] { return !app.sees("telaBloqueio") && Control(app.node("input")).isInteractable(); });
+    }
+
+    QString sentence() const {
+        return app.get("Dictation", "respostasPossiveis").toStringList().first();
+    }
+
+    void tapOut(const QString& text) {
+        for (const QChar character : text) {
+            if (character.isLetter() && character.isUpper() != (app.text("t10") == "Q"))
+                app.tap("keyShift");
+            app.tap(character == ' ' ? "keySpace" : "text:" + QString(character));
+        }
+    }
+
+    void check() {
+        app.tap("btCheck");
+        app.waitUntil([&] { return app.sees("goRespostaCerta") || !app.sees("telaBloqueio"); });
+    }
+
+    /// Plays up to the score message, getting the first `right` sentences right.
+    void playDictation(int right) {
+        for (int round = 0; round < 5; ++round) {
+            waitToType();
+            EXPECT_EQ(app.text("txtRodada"), QString("%1 / 5").arg(round + 1));
+            tapOut(round < right ? sentence() : "no");
+            for (int attempt = 0; attempt < (round < right ? 1 : 3); ++attempt)
+                check();
+            app.tap("btFechaRespostaCerta");
+        }
+    }
+
+    // The Challenge
+
+    void answer(bool isRight) {
+        app.tap(isRight ? "a1" : "a3");
+        app.waitUntil([&] { return !app.sees("fundoEspera"); });
+    }
+
+    void playChallenge(int right, int questions) {
+        for (int question = 0; question < questions; ++question)
+            answer(question < right);
+    }
+};
+
+TEST_F(Activities, WinsAreMarkedInTheListAndReachTheSchool) {
+    openList("novato", 10);
+    open("Lesson 2");
+    EXPECT_EQ(app.text("txtTitulo"), "Pallomar 1 - Lesson 2");
+    playDictation(4);
+    QStringList clips = app.sounds().filter("Sons/Dictation/Pallomar1/PL1_dictation_2_");
+    clips.removeDuplicates();
+    EXPECT_THAT(clips, SizeIs(5));
+    EXPECT_EQ(app.text("goMensagem"), "Congratulations, you have completed this phase with 80 points!");
+    EXPECT_EQ(best("DICTATION_Comp2"), 80);
+    EXPECT_EQ(best("PL1_jogoSelecionado"), 1);
+    leaveBy("btFechaMensagem");
+    EXPECT_THAT(reportLine(), HasSubstr("Orvo Dictation&livro=Pallomar 1&score=80%"));
+
+    open("Lessons 4-6");
+    EXPECT_EQ(app.text("textoTitulo"), "Pallomar 1 - Lesson 4-6");
+    playChallenge(14, 20);
+    EXPECT_TRUE(app.sees("congrat") && !app.sees("tryagain"));
+    EXPECT_EQ(app.text("pcent") + app.text("acertouX") + app.text("errouX"), "70%146");
+    EXPECT_EQ(app.text("textoRodada"), "20 / 20");
+    EXPECT_EQ(best("CHALLENGE_Comp2"), 70);
+    leaveBy("btGravaDados");
+    EXPECT_THAT(reportLine(), testing::EndsWith("nivel=Lessons 4 - 6"));
+
+    EXPECT_TRUE(app.sees("checkDic2") && app.sees("checkCha2"));
+    const QString held = schoolSays("trabalhos_aluno&usuario=" + prefs::getString("CodAluno") +
+                                    "&data1=01/01/2000&data2=01/01/2100");
+    EXPECT_THAT(held.toStdString(), testing::AllOf(HasSubstr("80%"), HasSubstr("70%")));
+}
+
+TEST_F(Activities, ALostDictationIsReportedButKeepsTheBestScore) {
+    openList("novato", 10);
+    prefs::setInt(progress::bookAndPupilKey("DICTATION_Comp1"), 80);
+    open("Lesson 1");
+    playDictation(3);
+    EXPECT_EQ(app.text("goMensagem"), "Try again.");
+    leaveBy("btFechaMensagem");
+    EXPECT_THAT(reportLine(), HasSubstr("score=60%"));
+    EXPECT_EQ(best("DICTATION_Comp1"), 80);
+    EXPECT_FALSE(app.sees("checkDic1"));
+}
+
+TEST_F(Activities, ARoundAllowsThreeReplaysAndThreeAttempts) {
+    openList("aluno", 41);
+    open("Unit 3");
+    EXPECT_EQ(app.text("txtTitulo"), "Solvi Higher 1 - Unit 3");
+    waitToType();
+    app.tap("btCheck");
+    EXPECT_EQ(app.text("goMensagem"), "You must type the text.");
+    app.tap("btFechaMensagem");
+
+    app.sounds();
+    for (int press = 0; press < 4; ++press) {
+        waitToType();
+        app.tap("btPlay");
+    }
+    EXPECT_THAT(app.sounds().filter("Dictation"), SizeIs(3));
+    EXPECT_EQ(app.text("goMensagem"), "You're not allowed to listen to the audio again.");
+    app.tap("btFechaMensagem");
+
+    app.paste("input", " <b>Zap</b>  , zip");
+    EXPECT_EQ(app.text("input"), "bZapb zip");
+    app.type("input", ".Zap  !zipp");
+    app.tap("keyDelete");
+    for (int press = 0; press < 3; ++press)
+        app.key("Return"); // Only the first one counts, although no panel can block a key.
+    waitToType();
+    EXPECT_EQ(app.get("Dictation", "errosRodada"), 1);
+    EXPECT_EQ(app.get("Dictation", "textoMarcado"), "<color=red>Zap</color> <color=red>zip</color>");
+    check();
+    EXPECT_FALSE(app.sees("goRespostaCerta"));
+    check();
+    EXPECT_EQ(app.text("goRespostaCerta"), sentence() + '\n');
+
+    app.key("Return");
+    waitToType();
+    EXPECT_EQ(app.text("input") + app.text("txtResposta"), "");
+    app.tap("btPlay");
+    EXPECT_FALSE(app.sees("goMensagem"));
+}
+
+TEST_F(Activities, AQuestionTimesOutAfterTwentySecondsAndCountsAsWrong) {
+    openList("aluno", 41);
+    open("Unit 3");
+    leaveBy("btFechar");
+    app.tap("btCha2");
+    app.wait(19.9);
+    EXPECT_EQ(app.text("textoTitulo"), "Solvi Higher 1 - Unit 3");
+    EXPECT_EQ(app.text("contagem"), "1");
+    app.sounds();
+    app.wait(2);
+    EXPECT_EQ(app.text("contagem"), "0");
+    EXPECT_THROW(app.tap("a1"), DriverError);
+    app.call("challenge", "testaAcerto", {1});
+    EXPECT_THAT(app.sounds(), IsEmpty());
+    app.wait(2.5);
+    EXPECT_THAT(app.sounds(), ElementsAre("Sons/Efeitos/wrong"));
+    EXPECT_EQ(app.get("challenge", "erros"), 1);
+    EXPECT_EQ(app.text("textoRodada") + " in " + app.text("contagem"), "2 / 20 in 20");
+}
+
+TEST_F(Activities, Book44AsksSixteenQuestionsInFourPhasesAndReportsTheFraction) {
+    openList("aluno", 44);
+    open("Lessons 1-3");
+    QSet<QString> questions;
+    QSet<int> placesOfTheRightAnswer;
+    QStringList instructions;
+    for (int number = 0; number < 16; ++number) {
+        QString question = app.text("textoLesson");
+        questions.insert(question);
+        instructions.append(app.text("textoTema"));
+        placesOfTheRightAnswer.insert(qRound(app.areaOf("a1").x()));
+        EXPECT_EQ(instructions[number], instructions[number / 4 * 4]);
+
+        app.tap(number < 11 ? "a1" : "a2");
+        if (number >= 11 || question.contains("___")) {
+            EXPECT_EQ(app.text("textoLesson"), number < 11 ? question.replace("___", app.text("a1")) : question);
+        }
+        app.wait(2.1);
+    }
+    EXPECT_THAT(questions, SizeIs(16));
+    EXPECT_EQ(instructions.removeDuplicates(), 12);
+    EXPECT_GT(placesOfTheRightAnswer.size(), 1);
+    EXPECT_TRUE(app.sees("tryagain"));
+    EXPECT_EQ(best("CHALLENGE_Comp1"), 69);
+    leaveBy("btGravaDados");
+    EXPECT_THAT(reportLine(), HasSubstr("score=68.75%"));
+    EXPECT_FALSE(app.sees("checkCha1"));
+}
+
+TEST_F(Activities, LeavingEarlyOrAskingForUnknownContentStoresNothing) {
+    openList("novato", 10);
+    open("Lesson 1");
+    app.wait(1);
+    ASSERT_TRUE(app.sees("telaBloqueio"));
+    leaveBy("btFechar");
+    open("Lessons 1-3");
+    playChallenge(19, 19);
+    leaveBy("btVoltar");
+
+    prefs::setInt("idLivroSolvi", -1);
+    leaveBy("btDic1");
+    leaveBy("btCha1");
+
+    EXPECT_THAT(wire.takeRequests(), IsEmpty());
+    EXPECT_EQ(best("CHALLENGE_Comp1"), 0);
+    EXPECT_FALSE(app.sees("checkDic1") || app.sees("checkCha1"));
+}
+
+} // namespace
+} // namespace varnel
