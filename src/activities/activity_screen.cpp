@@ -38,7 +38,8 @@ void ActivityScreen::handOff(int points) {
 }
 
 void ActivityScreen::giveUp() {
-    logWarning(QString("There is no activity %1 in the book at position %2").arg(numLicao).arg(numLivro));
+    logWarning(
+        QString("There is no activity %1 in the book at position %2").arg(numLicao).arg(numLivro));
     handOff(0);
 }
 

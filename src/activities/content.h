@@ -7,7 +7,8 @@
 
 namespace varnel {
 
-/// The book's file in that folder of content/. A missing or damaged one is logged and reads as empty.
+/// The book's file in that folder of content/. A missing or damaged one is logged and reads as
+/// empty.
 QJsonObject bookContent(const QString& folder, const books::Book& book);
 
 /// What `read` makes of each entry of a JSON array.

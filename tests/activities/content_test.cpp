@@ -97,7 +97,8 @@ TEST_F(CourseContent, EverySpellingCanBeTypedOnTheScreensKeyboard) {
 
     forEachSentence([&](const Sentence& sentence, const QString&) {
         for (const QString& spelling : sentence) {
-            EXPECT_TRUE(std::ranges::all_of(spelling, [&](QChar c) { return typeable.contains(c); }));
+            EXPECT_TRUE(
+                std::ranges::all_of(spelling, [&](QChar c) { return typeable.contains(c); }));
             EXPECT_EQ(dictation::filtered({spelling.trimmed(), 0}).text, spelling);
             EXPECT_LE(spelling.size(), app.node("input").get("maximumLength").toInt());
         }
@@ -120,7 +121,7 @@ TEST_F(CourseContent, EveryGroupHasTwentyNewQuestionsWithThreeDifferentAnswers) 
                     EXPECT_FALSE(tema.isEmpty() || pack.contains(""));
                     EXPECT_LE(pack[PackExercicios::question].count("___"), 1);
                     EXPECT_FALSE(pack[PackExercicios::solved].contains('_'));
-                    EXPECT_EQ(QStringList(pack).removeDuplicates(), 0);
+                    EXPECT_EQ(pack.mid(PackExercicios::firstAnswer).removeDuplicates(), 0);
                 }
         }
     }

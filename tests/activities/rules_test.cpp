@@ -24,7 +24,8 @@ TEST(DictationRules, TheFilterHoldsAfterAnyChangeAndKeepsTheCaret) {
         {"a # b| c", "a b| c"},
     };
     for (const auto& [before, after] : cases) {
-        auto [text, caret] = dictation::filtered({QString(before).remove('|'), before.indexOf('|')});
+        auto [text, caret] =
+            dictation::filtered({QString(before).remove('|'), before.indexOf('|')});
         EXPECT_EQ(text.insert(caret, '|'), after);
     }
 }

@@ -33,7 +33,9 @@ protected:
         EXPECT_EQ(app.scenes().last(), activityList);
     }
 
-    int best(const QString& suffix) const { return prefs::getInt(progress::bookAndPupilKey(suffix)); }
+    int best(const QString& suffix) const {
+        return prefs::getInt(progress::bookAndPupilKey(suffix));
+    }
 
     /// The one report line that was sent since the last call.
     std::string reportLine() {
@@ -45,7 +47,9 @@ protected:
     // The Dictation
 
     void waitToType() {
-        app.waitUntil([&] { return !app.sees("telaBloqueio") && Control(app.node("input")).isInteractable(); });
+        app.waitUntil([&] {
+            return !app.sees("telaBloqueio") && Control(app.node("input")).isInteractable();
+        });
     }
 
     QString sentence() const {
@@ -98,7 +102,8 @@ TEST_F(Activities, WinsAreMarkedInTheListAndReachTheSchool) {
     QStringList clips = app.sounds().filter("Sons/Dictation/Pallomar1/PL1_dictation_2_");
     clips.removeDuplicates();
     EXPECT_THAT(clips, SizeIs(5));
-    EXPECT_EQ(app.text("goMensagem"), "Congratulations, you have completed this phase with 80 points!");
+    EXPECT_EQ(app.text("goMensagem"),
+              "Congratulations, you have completed this phase with 80 points!");
     EXPECT_EQ(best("DICTATION_Comp2"), 80);
     EXPECT_EQ(best("PL1_jogoSelecionado"), 1);
     leaveBy("btFechaMensagem");
@@ -134,7 +139,8 @@ TEST_F(Activities, ALostDictationIsReportedButKeepsTheBestScore) {
 
 TEST_F(Activities, ARoundAllowsThreeReplaysAndThreeAttempts) {
     openList("aluno", 41);
-    open("Unit 3");
+    app.tap("btDic3");
+    app.wait(0.5);
     EXPECT_EQ(app.text("txtTitulo"), "Solvi Higher 1 - Unit 3");
     waitToType();
     app.tap("btCheck");
@@ -158,7 +164,8 @@ TEST_F(Activities, ARoundAllowsThreeReplaysAndThreeAttempts) {
         app.key("Return"); // Only the first one counts, although no panel can block a key.
     waitToType();
     EXPECT_EQ(app.get("Dictation", "errosRodada"), 1);
-    EXPECT_EQ(app.get("Dictation", "textoMarcado"), "<color=red>Zap</color> <color=red>zip</color>");
+    EXPECT_EQ(app.get("Dictation", "textoMarcado"),
+              "<color=red>Zap</color> <color=red>zip</color>");
     check();
     EXPECT_FALSE(app.sees("goRespostaCerta"));
     check();
@@ -173,8 +180,6 @@ TEST_F(Activities, ARoundAllowsThreeReplaysAndThreeAttempts) {
 
 TEST_F(Activities, AQuestionTimesOutAfterTwentySecondsAndCountsAsWrong) {
     openList("aluno", 41);
-    open("Unit 3");
-    leaveBy("btFechar");
     app.tap("btCha2");
     app.wait(19.9);
     EXPECT_EQ(app.text("textoTitulo"), "Solvi Higher 1 - Unit 3");
@@ -206,7 +211,8 @@ TEST_F(Activities, Book44AsksSixteenQuestionsInFourPhasesAndReportsTheFraction) 
 
         app.tap(number < 11 ? "a1" : "a2");
         if (number >= 11 || question.contains("___")) {
-            EXPECT_EQ(app.text("textoLesson"), number < 11 ? question.replace("___", app.text("a1")) : question);
+            EXPECT_EQ(app.text("textoLesson"),
+                      number < 11 ? question.replace("___", app.text("a1")) : question);
         }
         app.wait(2.1);
     }

@@ -39,9 +39,9 @@ void challenge::onUpdate() {
 
 void challenge::nameTheGroup() {
     const books::LessonRange lessons = books::challengeGroup(numeroEscolhidoOrvo, numLicao);
-    textoTitulo.setText(QString("%1 - %2 %3").arg(books::at(numLivro)->title(),
-                                                  books::lessonWord(numeroEscolhidoOrvo),
-                                                  lessons.text()));
+    textoTitulo.setText(QString("%1 - %2 %3")
+                            .arg(books::at(numLivro)->title(),
+                                 books::lessonWord(numeroEscolhidoOrvo), lessons.text()));
     nomeDaLicao = lessons.text("%20-%20");
 }
 

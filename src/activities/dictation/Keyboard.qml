@@ -19,6 +19,8 @@ Card {
 
         property color color: Theme.paper
         property alias label: label
+        // Drawn in place of the label.
+        property string iconName
 
         width: 81
         height: 69
@@ -40,9 +42,11 @@ Card {
                 anchors.centerIn: parent
                 text: key.text
                 textFormat: Text.PlainText
-                color: Theme.ink
+                color: key.iconName ? "transparent" : Theme.ink
                 font { family: Theme.readingFont; pixelSize: 34; bold: true }
             }
+
+            Icon { visible: key.iconName !== ""; anchors.centerIn: parent; name: key.iconName; size: 38 }
         }
     }
 
@@ -66,7 +70,7 @@ Card {
         KeyRow {
             Run { model: [1, 2, 3, 4, 5, 6, 7, 8, 9, 0] }
             Mark { text: "-" }
-            Key { objectName: "keyDelete"; text: "←"; width: 170; color: "#FFB9AE"; autoRepeat: true }
+            Key { objectName: "keyDelete"; text: "←"; iconName: "backspace"; width: 170; color: "#FFB9AE"; autoRepeat: true }
         }
 
         KeyRow {
@@ -82,7 +86,7 @@ Card {
         }
 
         KeyRow {
-            Key { objectName: "keyShift"; text: "↑"; width: 126; color: board.capitals ? Theme.gold : Theme.outline }
+            Key { objectName: "keyShift"; text: "↑"; iconName: "arrow_upward"; width: 126; color: board.capitals ? Theme.gold : Theme.outline }
             Run { model: [29, 30, 31, 32, 33, 34, 35] }
             Mark { text: "," }
             Mark { text: "." }

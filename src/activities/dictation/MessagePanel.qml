@@ -24,6 +24,7 @@ Scrim {
             anchors { left: parent.left; right: parent.right; bottom: ok.top; margins: 40; bottomMargin: 20 }
             height: 100
             wrapMode: Text.Wrap
+            fontSizeMode: Text.FixedSize
         }
 
         Picture {

@@ -4,7 +4,8 @@
 
 namespace varnel {
 
-/// The sentence bank, read from content/dictation/. A sentence's place in its lesson names its clip.
+/// The sentence bank, read from content/dictation/. A sentence's place in its lesson names its
+/// clip.
 class dataDictation {
 public:
     /// Every spelling that counts as right, in the order they are shown.
@@ -12,7 +13,8 @@ public:
     using Lesson = QList<Sentence>;
 
     struct Livro {
-        Livro(QString sig, QList<Lesson> resp) : sigla(std::move(sig)), respostas(std::move(resp)) {}
+        Livro(QString sig, QList<Lesson> resp)
+            : sigla(std::move(sig)), respostas(std::move(resp)) {}
 
         /// What the names of the book's clips start with, such as "PL1_dictation_".
         QString sigla;
