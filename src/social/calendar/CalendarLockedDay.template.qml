@@ -1,0 +1,4 @@
+import QtQuick
+import Varnel.Theme
+
+DayCell { enabled: false; color: "transparent"; textColor: Theme.softInk }

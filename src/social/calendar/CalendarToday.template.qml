@@ -1,0 +1,4 @@
+import QtQuick
+import Varnel.Theme
+
+DayCell { color: Theme.blue; textColor: "white" }

@@ -1,0 +1,170 @@
+#include "social/messages/mensagem.h"
+
+#include "social/records.h"
+
+namespace varnel {
+namespace {
+
+// By position: the inbox, then the sent list.
+constexpr std::array comandos{"pega_mensagens_recebidas", "pega_mensagens_enviadas"};
+constexpr std::array<Translated, 2> emptyListNotices{{
+    {"Não há novas mensagens na sua caixa de correio.",
+     "There are no new messages in your mailbox.", "No hay mensajes nuevos en su buzón."},
+    {"Nenhuma mensagem foi enviada.", "No messages were sent.", "No se enviaron mensajes."},
+}};
+
+constexpr int readLook = 2;
+constexpr double openingVolume = 0.8;
+
+} // namespace
+
+void Mensagem::BtnCaixaMensagem(int OndeEstou) {
+    playClick();
+    if (OndeEstou == Inbox || OndeEstou == Sent)
+        loadList(OndeEstou);
+}
+
+void Mensagem::loadList(int OndeEstou) {
+    clearList();
+    listLoad_ = start(VerMensagem(OndeEstou));
+}
+
+/// Also drops the reply of a list that is still on its way.
+void Mensagem::clearList() {
+    listLoad_.stop();
+    holdsInbox_ = false;
+    caixaEntrada.clear();
+    listaMensagens.clear();
+    countedAsRead_.clear();
+    ObjEntrada.clear();
+    localBtn.destroyChildren();
+}
+
+Routine Mensagem::VerMensagem(int OndeEstou) {
+    showLoading(true);
+    PegaPosicao(OndeEstou);
+    showNotice({});
+    const Command request = command(comandos[OndeEstou]).with("codigo", codigoAluno);
+    const std::optional<QString> payload = co_await ask(request);
+
+    if (payload == nothingPayload) {
+        showNotice(emptyListNotices[OndeEstou].in(idomaSelecionado));
+    } else if (payload) {
+        caixaEntrada = terminatedRecords(AjustaCaracteres(*payload, false));
+        CriaBotaoMensagem(OndeEstou);
+    }
+    countUnread();
+    showLoading(false);
+}
+
+void Mensagem::CriaBotaoMensagem(int OndeEstou) {
+    holdsInbox_ = OndeEstou == Inbox;
+    listaMensagens = parseMessages(caixaEntrada, holdsInbox_ ? std::optional(nomeP) : std::nullopt);
+    for (int index = 0; index < listaMensagens.size(); ++index) {
+        const MensagemT& message = listaMensagens[index];
+        const Button button =
+            instantiate(botaoCaixaMSG, localBtn,
+                        {{"objectName", QString("Mensagem_%1").arg(index)},
+                         {"text", message.dataEnvio + "\n\n" + message.nomeQuemMandou},
+                         {"recipient", holdsInbox_ ? QString() : message.nomeParaQuem}});
+        estiloBtn->dress(button, OndeEstou);
+        button.onClick(this, [=, this] { AbreMensagemCompleta(OndeEstou, index); });
+        ObjEntrada.append(button);
+    }
+    if (holdsInbox_)
+        hideReadMessages();
+}
+
+void Mensagem::MostraMsgLidas() {
+    mostraLidas = !mostraLidas;
+    if (!mostraLidas)
+        return hideReadMessages();
+    for (int index = 0; index < listaMensagens.size(); ++index) {
+        ObjEntrada[index].show();
+        if (listaMensagens[index].isRead())
+            estiloBtn->dress(ObjEntrada[index], readLook);
+    }
+}
+
+void Mensagem::hideReadMessages() {
+    for (int index = 0; index < listaMensagens.size(); ++index)
+        if (listaMensagens[index].isRead())
+            ObjEntrada[index].hide();
+}
+
+void Mensagem::countUnread() {
+    const auto unread = std::ranges::count(listaMensagens, false, &MensagemT::isRead);
+    quantMsg = holdsInbox_ ? int(unread) : 0;
+    IcoFundoQuant.setText(QString::number(quantMsg));
+    IcoFundoQuant.setActive(quantMsg > 0);
+}
+
+void Mensagem::countAsRead(const MensagemT& message) {
+    if (message.isRead() || countedAsRead_.contains(message.idMensagem))
+        return;
+    countedAsRead_.insert(message.idMensagem);
+    IcoFundoQuant.setText(QString::number(--quantMsg));
+}
+
+void Mensagem::AbreMensagemCompleta(int OndeEstou, int index) {
+    if (index >= listaMensagens.size())
+        return; // A button of a cleared list lasts to the end of the frame.
+    const MensagemT& message = listaMensagens[index];
+    TocaSomFX(somClickCancelar, openingVolume);
+    painelVeMensagem.show();
+    painelResponder.show();
+    txtResposta.hide();
+    txtResposta.setText({});
+    showConversation(message.mensagemEnviada);
+    if (OndeEstou != Inbox)
+        return;
+
+    prepareAnswer(index);
+    if (!message.isRead()) {
+        countAsRead(message);
+        start(MarcaComoLida(index));
+    }
+}
+
+void Mensagem::showConversation(const QStringList& parts) {
+    clearConversation();
+    for (const QString& part : parts) {
+        const bool isOwn = headerOf(part).value_or(QString()).contains(" - " + nomeP + ' ');
+        ObjChat.append(
+            instantiate(botaoTrechoChat, localBtnChat,
+                        {{"objectName", QString("TrechoConversa_%1").arg(ObjChat.size())},
+                         {"text", shownPart(part)},
+                         {"own", isOwn}}));
+    }
+    start(scrollToNewestPart());
+}
+
+Routine Mensagem::scrollToNewestPart() {
+    // The parts have a height only once a whole frame has laid them out.
+    co_await endOfFrame();
+    co_await nextFrame();
+    scrollChat.scrollToEnd();
+}
+
+void Mensagem::clearConversation() {
+    for (const Node& part : std::exchange(ObjChat, {}))
+        part.destroy();
+}
+
+Routine Mensagem::MarcaComoLida(int id) {
+    const QString messageId = listaMensagens[id].idMensagem;
+    const Command request = command("mensagem_lida").with("codigo", messageId);
+    const std::optional<QString> payload = co_await ask(request);
+    if (!payload || payload == nothingPayload || !holdsInbox_)
+        co_return;
+
+    // The list may have been loaded again meanwhile, in another order.
+    const auto message = std::ranges::find(listaMensagens, messageId, &MensagemT::idMensagem);
+    if (message == listaMensagens.end())
+        co_return;
+    countAsRead(*message);
+    message->foiLida = "S";
+    ObjEntrada[message - listaMensagens.begin()].hide();
+}
+
+} // namespace varnel

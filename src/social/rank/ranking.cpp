@@ -1,0 +1,69 @@
+#include "social/rank/ranking.h"
+
+#include "social/records.h"
+
+namespace varnel {
+namespace {
+
+/// A ranking command and its twin for one book, whose id travels between single quotes.
+class RankingCommand {
+public:
+    RankingCommand(const QString& name, std::optional<int> bookId)
+        : command_(bookId ? name + "_livro" : name), bookId_(bookId) {}
+
+    RankingCommand& with(const QString& parameter, const QString& value) {
+        command_.with(parameter, value);
+        return *this;
+    }
+
+    RankingCommand& withBook(const QString& parameter) {
+        if (bookId_)
+            command_.withEscaped(parameter, QString("'%1'").arg(*bookId_));
+        return *this;
+    }
+
+    operator Command() const { return command_; }
+
+private:
+    Command command_;
+    std::optional<int> bookId_;
+};
+
+} // namespace
+
+Command rankingRequest(const RankingChoice& choice) {
+    if (choice.classId)
+        return RankingCommand("ranking_grupo", choice.bookId)
+            .with("idGrupo", *choice.classId)
+            .withBook("idLivro");
+    if (choice.isNational)
+        return RankingCommand("ranking_nacional", choice.bookId)
+            .with("categoria", QString::number(choice.countryId))
+            .withBook("idLivro")
+            .with("categoria2", QString::number(choice.countryId))
+            .with("idAluno", choice.userId);
+    return RankingCommand("ranking_escola", choice.bookId)
+        .withBook("idLivro")
+        .with("idEscola", choice.schoolId)
+        .with("idAluno", choice.userId)
+        .with("idEscola2", choice.schoolId)
+        .withBook("idLivro2");
+}
+
+QList<Standing> parseRanking(const QString& payload, bool isOfClass) {
+    // id|name|school|points|place, and a class's records hold its name before the school.
+    constexpr int name = 1;
+    const int school = isOfClass ? 3 : 2;
+    const int points = school + 1;
+    const int place = points + 1;
+
+    QList<Standing> standings;
+    for (QStringList fields : fieldsOf(payload.split('*'), points + 1)) {
+        if (isOfClass && fields[points].isEmpty())
+            fields[points] = "0";
+        standings.append({fields.value(place), fields[name], fields[school], fields[points]});
+    }
+    return standings;
+}
+
+} // namespace varnel

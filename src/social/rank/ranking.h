@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/service/command.h"
+
+#include <QStringList>
+
+namespace varnel {
+
+/// Which ranking to ask for, and who asks.
+struct RankingChoice {
+    QString userId;
+    QString schoolId;
+    int countryId = 0;
+    bool isNational = true;
+    std::optional<int> bookId;
+    /// The service knows a class by its teacher's id. A class overrides the scope.
+    std::optional<QString> classId;
+};
+
+struct Standing {
+    QString place;
+    QString name;
+    QString school;
+    QString points;
+
+    bool operator==(const Standing&) const = default;
+};
+
+Command rankingRequest(const RankingChoice& choice);
+/// Without the malformed records. One that lacks only its last field has an empty place.
+QList<Standing> parseRanking(const QString& payload, bool isOfClass);
+
+} // namespace varnel

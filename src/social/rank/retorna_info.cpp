@@ -1,0 +1,152 @@
+#include "social/rank/retorna_info.h"
+
+#include "app/account.h"
+#include "app/language.h"
+#include "shared/books.h"
+#include "social/records.h"
+
+namespace varnel {
+namespace {
+
+/// The book options after "all books", from the easiest to the hardest.
+constexpr std::array bookOptions{10, 11, 12, 13, 44, 46, 14, 15, 38, 39, 41, 43};
+
+constexpr QColor evenRow{255, 255, 255};
+constexpr QColor oddRow{233, 233, 233};
+constexpr QColor oddClassRow{194, 194, 194};
+constexpr QColor ownRow{217, 0, 0};
+constexpr QColor ownRowText{255, 255, 255};
+
+constexpr Translated nationalOption{"Ranking Nacional", "National Ranking",
+                                    "Clasificación Nacional"};
+constexpr Translated schoolOption{"Minha Escola", "My School", "Mi escuela"};
+constexpr Translated scopePrompt{"Ranking Nacional", "National Ranking", "Clasificación nacional"};
+constexpr Translated classPrompt{"Selecione a Turma", "Select the Class", "Selecciona la clase"};
+constexpr Translated bookPrompt{"Selecione o Livro", "Select the Book", "Selecciona el libro"};
+
+QStringList bookTitles() {
+    QStringList titles;
+    for (const int id : bookOptions)
+        titles.append(books::title(id));
+    return titles;
+}
+
+} // namespace
+
+SCENE_TYPE(retornaInfo)
+
+void retornaInfo::onStart() {
+    idAluno = account::userId();
+    idLivro = prefs::getInt("livroEscolhido");
+    idEscola = prefs::getString("IdUnidade");
+    idPais = prefs::getInt("idPais");
+    tipoUsuario = prefs::getString("tipoUsuario");
+    traduzir();
+    if (tipoUsuario == "N" || tipoUsuario == "S")
+        start(criaClasse());
+    else
+        chamarInfo();
+}
+
+Routine retornaInfo::criaClasse() {
+    std::optional<QString> payload = co_await lookUpClasses("aluno");
+    if (!payload)
+        co_return;
+    if (tipoUsuario == "S") {
+        const std::optional<QString> taught = co_await lookUpClasses("professor");
+        payload = taught.value_or(*payload);
+    }
+    offerClasses(*payload);
+    destruirRank(); // An impatient user may have a ranking on the list already.
+}
+
+Task<std::optional<QString>> retornaInfo::lookUpClasses(QString role) {
+    const Answer answer =
+        co_await Command("select_lista").with("id_usuario", idAluno).with("tipo", role).send();
+    if (answer)
+        co_return answer.payload;
+    logDebug("The class list failed: " + answer.error);
+    co_return std::nullopt;
+}
+
+void retornaInfo::offerClasses(const QString& payload) {
+    for (const QStringList& fields : fieldsOf(prefixedRecords(payload), 2)) {
+        nomeClasse.append(fields[0].trimmed());
+        idClasse.append(fields[1]);
+    }
+    if (nomeClasse.isEmpty())
+        logDebug("NÃO TEM CLASSE");
+    traduzir();
+}
+
+void retornaInfo::destruirRank() {
+    for (const Node& row : std::exchange(informacoes, {}))
+        row.destroy();
+    chamarInfo();
+}
+
+void retornaInfo::chamarInfo() {
+    load_.stop(); // Only the newest load may put rows on the list.
+    TelaLoading.show();
+    load_ = start(mostraInfo());
+}
+
+Routine retornaInfo::mostraInfo() {
+    const RankingChoice choice = readChoice();
+    const Answer answer = co_await rankingRequest(choice).send();
+    if (!answer)
+        logDebug("The ranking failed: " + answer.error);
+    const bool isOfClass = choice.classId.has_value();
+    for (const Standing& standing : parseRanking(answer.payload, isOfClass))
+        addRow(standing, isOfClass);
+    TelaLoading.hide();
+}
+
+void retornaInfo::defineIDLivro() {
+    if (const int option = dropLivros.index(); option > 0)
+        idLivro = bookOptions.at(option - 1);
+}
+
+RankingChoice retornaInfo::readChoice() {
+    const int classOption = dropClasse.index();
+    defineIDLivro();
+    idGrupo = idClasse.value(classOption - 1);
+    return {.userId = idAluno,
+            .schoolId = idEscola,
+            .countryId = idPais,
+            .isNational = dropPais.index() == 0,
+            .bookId = dropLivros.index() > 0 ? std::optional(idLivro) : std::nullopt,
+            .classId = classOption > 0 ? std::optional(idGrupo) : std::nullopt};
+}
+
+void retornaInfo::addRow(const Standing& standing, bool isOfClass) {
+    const qsizetype index = informacoes.size();
+    const bool isOwn = standing.name == prefs::getString("Nome");
+    const QColor stripe = index % 2 == 0 ? evenRow : isOfClass ? oddClassRow : oddRow;
+    const Node row = instantiate(
+        infos, RankObject.child("mostraInfo"),
+        {{"objectName", QString("aluno%1").arg(index)}, {"color", isOwn ? ownRow : stripe}});
+    const QStringList texts{standing.place, standing.name, standing.school, standing.points};
+    for (int column = 0; column < texts.size(); ++column) {
+        const Label cell = row.child(column);
+        cell.setText(texts[column]);
+        if (isOwn)
+            cell.setColor(ownRowText);
+    }
+    informacoes.append(row);
+}
+
+void retornaInfo::traduzir() {
+    dropPais.setOptions({nationalOption.text(), schoolOption.text()});
+    dropClasse.setOptions(QStringList{classPrompt.text()} + nomeClasse);
+    dropLivros.setOptions(QStringList{bookPrompt.text()} + bookTitles());
+    int position = 0;
+    for (const Translated& prompt : {scopePrompt, classPrompt, bookPrompt})
+        labelsDropDown.value(position++).set("prompt", prompt.text());
+    if (languageIndex() == DLgs::INGLES) {
+        rotuloNome.setText("Name");
+        rotuloEscola.setText("School");
+    }
+}
+
+} // namespace varnel

@@ -1,0 +1,35 @@
+import QtQuick
+import Varnel
+import Varnel.Theme
+import ".."
+
+// The report's seven columns: its seven children.
+Rectangle {
+    id: line
+
+    property bool headings
+
+    width: parent.width - 12
+    height: 42
+    radius: 10
+
+    // `from` and `to` are shares of the line's width.
+    component Entry: Cell {
+        required property real from
+        required property real to
+
+        x: parent.width * from
+        width: parent.width * (to - from)
+        font.family: parent.headings ? Theme.headingFont : Theme.readingFont
+        font.bold: parent.headings
+        color: parent.headings ? "white" : Theme.ink
+    }
+
+    Entry { from: 0.008; to: 0.135 }
+    Entry { from: 0.135; to: 0.24 }
+    Entry { from: 0.24; to: 0.48 }
+    Entry { from: 0.48; to: 0.64 }
+    Entry { from: 0.64; to: 0.795 }
+    Entry { from: 0.795; to: 0.895; horizontalAlignment: Text.AlignHCenter }
+    Entry { from: 0.895; to: 0.995; horizontalAlignment: Text.AlignHCenter }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Varnel.Theme
+
+ReportLine { color: Theme.mist }
