@@ -112,7 +112,7 @@ Item {
             height: 74
             placeholderText: "Type here"
             maximumLength: 120
-            font.pixelSize: length > 56 ? 21 : 30
+            font.pixelSize: Math.max(21, Math.min(30, 1900 / (length + 1))) // A long sentence still fits.
             // The screen has its own keyboard, so a touch device must not slide another over it.
             activeFocusOnPress: false
             onPressed: forceActiveFocus()
