@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace varnel {
+
+/// Swings its cover to and fro, from the moment it is first enabled.
+class aniLivros : public Component {
+    Q_OBJECT
+
+public:
+    /// How far a cover swings to each side; it is hung up at the far end.
+    static constexpr double reachDegrees = 35;
+
+    /// Seconds from one side to the other.
+    SCENE_VALUE(double, tempo, 2)
+    /// The name of the ease.
+    SCENE_VALUE(QString, tipo, "Linear")
+
+    /// For a cover that hangs straight: it waits, swings out, and carries on from there.
+    void animar0();
+
+protected:
+    void onStart() override { animar1(); }
+
+private:
+    void animar1();
+    void animar2();
+    Tween turnBy(double degrees) const;
+};
+
+} // namespace varnel
