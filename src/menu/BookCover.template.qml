@@ -36,5 +36,5 @@ Pressable {
         }
     }
 
-    AniLivros { enabled: false; tempo: 3.2; tipo: "EaseInOutSine" }
+    AniLivros { enabled: false; rotacao: ({ tempo: 3.2, tipo: "EaseInOutSine" }) }
 }

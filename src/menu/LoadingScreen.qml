@@ -11,18 +11,18 @@ Scrim {
 
     Node.active: false
 
-    component Cloud: Picture { source: "theme/cloud"; width: 700; height: 315 }
+    component Cloud: Picture { source: "theme/cloud"; width: 620; height: 279 }
 
     Picture { anchors.fill: parent; source: "theme/sky" }
-    Picture { id: logo; Node.position: Qt.point(0, 60); Node.scale: Qt.point(0, 0); source: "theme/logo"; width: 630; height: 210 }
+    Picture { id: logo; Node.position: Qt.point(0, 30); Node.scale: Qt.point(0, 0); source: "theme/logo"; width: 630; height: 210 }
 
     Cloud { id: upperRight; Node.position: Qt.point(220, 110) }
     Cloud { id: upperLeft; Node.position: Qt.point(-240, 90) }
     Cloud { id: lowerRight; Node.position: Qt.point(200, -90) }
     Cloud { id: lowerLeft; Node.position: Qt.point(-220, -80) }
 
-    Card { id: border; Node.position: Qt.point(0, -100); opacity: 0; width: 480; height: 48; radius: 24 }
-    Bar { id: bar; Node.position: Qt.point(0, -100); width: 464; height: 32; trackColor: "transparent" }
+    Card { id: border; Node.position: Qt.point(0, -116); opacity: 0; width: 480; height: 48; radius: 24 }
+    Bar { id: bar; Node.position: Qt.point(0, -116); width: 464; height: 32; trackColor: "transparent" }
 
     IZorvTween {}
 }

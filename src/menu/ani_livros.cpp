@@ -18,7 +18,8 @@ void aniLivros::animar2() {
 }
 
 Tween aniLivros::turnBy(double degrees) const {
-    return tween::rotation(node(), node().rotation() + degrees, tempo).ease(easeNamed(tipo));
+    return tween::rotation(node(), node().rotation() + degrees, rotacao["tempo"].toDouble())
+        .ease(easeNamed(rotacao["tipo"].toString()));
 }
 
 } // namespace varnel

@@ -12,10 +12,8 @@ public:
     /// How far a cover swings to each side; it is hung up at the far end.
     static constexpr double reachDegrees = 35;
 
-    /// Seconds from one side to the other.
-    SCENE_VALUE(double, tempo, 2)
-    /// The name of the ease.
-    SCENE_VALUE(QString, tipo, "Linear")
+    /// `tempo`, the seconds from one side to the other, and `tipo`, the name of the ease.
+    SCENE_VALUE(QVariantMap, rotacao, {})
 
     /// For a cover that hangs straight: it waits, swings out, and carries on from there.
     void animar0();

@@ -25,8 +25,10 @@ Scene {
 
             Grid {
                 id: dictations
-                anchors.centerIn: parent
-                width: parent.width
+
+                readonly property int lines: visibleChildren.length > 9 ? 3 : 2
+
+                anchors.fill: parent
                 columns: 4
                 spacing: screen.gap
 
@@ -39,7 +41,7 @@ Scene {
                         objectName: "btDic" + (index + 1)
                         markName: "checkDic" + (index + 1)
                         width: (dictations.width + screen.gap) / dictations.columns - screen.gap
-                        height: 115
+                        height: (dictations.height + screen.gap) / dictations.lines - screen.gap
                         onClicked: list.seleciona("d_" + (index + 1))
                     }
                 }
