@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/time/routine.h"
+
+#include <QString>
+
+/// A book's audio tracks, at the school and on the device.
+namespace varnel::tracks {
+
+/// Below the app's data folder, and below the school's folder of sounds.
+QString bookFolder(int book);
+
+bool areOnDevice(int book);
+
+enum class Outcome { Complete, NoList, NoFile, NoRoom };
+
+/// Fetches the files that the device lacks, one request at a time, and marks the book once it has
+/// them all. `onProgress` is told a share from 0 to 1 after each folder.
+Task<Outcome> download(int book, std::function<void(double)> onProgress);
+
+/// Minutes and whole seconds, as "01:05".
+QString timeText(double seconds);
+
+/// The position after or before `position` in a list that wraps; -1 stands for no position.
+int neighbour(int position, int count, bool forward);
+
+} // namespace varnel::tracks
