@@ -121,8 +121,9 @@ TEST_F(VideoLessons, TheClosingVideoOffersOkAfterFifteenSecondsEvenWhenItIsMissi
         prefs::setInt("livroEscolhido", book);
         app.load("VideoFinal");
         app.wait(14.8);
-        EXPECT_THAT(wire.takeRequests(),
-                    Contains(QString("/orvovarnelnew/adventure/modulo%1/FinalCompleto.mp4").arg(book)));
+        EXPECT_THAT(
+            wire.takeRequests(),
+            Contains(QString("/orvovarnelnew/adventure/modulo%1/FinalCompleto.mp4").arg(book)));
         EXPECT_EQ(video().isPlaying(), isThere);
         EXPECT_FALSE(app.sees("btOK"));
         app.wait(0.4);

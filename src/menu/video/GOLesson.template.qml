@@ -18,6 +18,7 @@ Pressable {
         anchors { fill: parent; topMargin: 2; bottomMargin: 2 }
         radius: 18
         color: row.checked ? Theme.blue : row.down ? Theme.mist : Theme.paper
+        border { width: row.checked ? 0 : 2; color: Theme.outline }
     }
 
     Icon { x: 18; anchors.verticalCenter: parent.verticalCenter; name: "movie"; color: row.checked ? Theme.gold : Theme.blue }

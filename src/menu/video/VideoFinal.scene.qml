@@ -9,7 +9,7 @@ Scene {
     // What shows while the video loads, and stays if it never comes.
     Column {
         visible: !video.visible
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: -70 }
         spacing: Theme.margin
 
         Emoji { anchors.horizontalCenter: parent.horizontalCenter; size: 128; text: "🏆" }

@@ -54,10 +54,19 @@ Pcm runDecoder(const QByteArray& file) {
     return sound;
 }
 
+/// The decoder says nothing at all about a file that is no sound, and would be waited for in vain.
+bool startsLikeSound(const QByteArray& file) {
+    const bool isMp3Frame = file.size() > 1 && uchar(file[0]) == 0xFF && uchar(file[1]) >= 0xE0;
+    return isMp3Frame || file.startsWith("ID3") || file.startsWith("OggS") ||
+           file.startsWith("fLaC") || file.mid(4, 4) == "ftyp";
+}
+
 /// The decoder needs an event loop. On the main thread that loop would run input and replies in
 /// the middle of the caller, so it gets a thread of its own.
 Pcm decodeCompressed(const QByteArray& file) {
     Pcm sound;
+    if (!startsLikeSound(file))
+        return sound;
     const std::unique_ptr<QThread> worker(QThread::create([&] { sound = runDecoder(file); }));
     worker->start();
     worker->wait();
