@@ -58,13 +58,5 @@ TEST(Gates, OfSixUnitBooks) {
         EXPECT_EQ(gatesOf(book), expected) << book;
 }
 
-TEST(Gates, EachKindOfActivityHasItsOwnPassMark) {
-    EXPECT_TRUE(gates::isPassed("D", 70));
-    EXPECT_FALSE(gates::isPassed("D", 69));
-    EXPECT_TRUE(gates::isPassed("C", 7));
-    EXPECT_FALSE(gates::isPassed("C", 6));
-    EXPECT_FALSE(gates::isPassed("X", 100));
-}
-
 } // namespace
 } // namespace varnel

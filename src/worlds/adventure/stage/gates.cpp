@@ -79,9 +79,4 @@ int activityIndex(int book, const QString& id) {
     return isDictation(id) ? listEntry(id) : challengeGroup(book, listEntry(id));
 }
 
-bool isPassed(const QString& tipo, int pontos) {
-    return (tipo == "D" && pontos >= dictationPassMark) ||
-           (tipo == "C" && pontos >= challengePassMark);
-}
-
 } // namespace varnel::gates

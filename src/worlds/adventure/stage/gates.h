@@ -8,10 +8,6 @@ namespace varnel::gates {
 
 enum class Gate { checkpoint, finish };
 
-inline constexpr int mostButtons = 3;
-inline constexpr int dictationPassMark = 70; ///< of 100
-inline constexpr int challengePassMark = 7;  ///< of 10
-
 /// The activity ids of a gate's buttons: "D" or "C", then the activity's entry in the Dictation or
 /// the Challenge completion list. Empty for a stage outside 1 to 3.
 QList<QString> activityIds(int book, int stage, Gate gate);
@@ -24,8 +20,5 @@ int listEntry(const QString& id);
 
 /// What the activity's scene is told to play: the lesson, or the Challenge group, from 0.
 int activityIndex(int book, const QString& id);
-
-/// Whether an activity of kind `tipo` ("D" or "C") that gave `pontos` is passed.
-bool isPassed(const QString& tipo, int pontos);
 
 } // namespace varnel::gates

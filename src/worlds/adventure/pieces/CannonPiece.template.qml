@@ -1,0 +1,15 @@
+import QtQuick
+import Varnel
+
+Piece {
+    Canhao { tiro: "Cannonball"; explosao: "MuzzleFlash"; posiTiro: breech; posiExplosao: muzzle }
+    // Tall, so that a jump does not count as leaving it.
+    Area { bounds: Qt.rect(-20, -3, 21, 16) }
+    Earshot {}
+    AudioSource { clip: "Sons/Efeitos/cannon"; volume: 0 }
+
+    Item { id: breech; Node.position: Qt.point(-0.3, 0.76) }
+    Block { extent: Qt.size(1.9, 1.2) }
+    Sprite { art: "pieces/cannon" }
+    Item { id: muzzle; Node.position: Qt.point(-1.2, 0.76) }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Varnel
+
+Piece {
+    Sprite {
+        art: "pieces/hopper"
+        Node.tag: "obstaculo"
+        Danca { tipoAnimacao: "EaseOutBack" }
+        CircleCollider { radius: 0.38; offset: Qt.point(0, 0.45); isTrigger: true }
+    }
+}

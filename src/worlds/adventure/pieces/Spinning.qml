@@ -1,0 +1,7 @@
+import QtQuick
+import Varnel
+
+// Turns its node anticlockwise for ever.
+MovimentoRodas {
+    rotacao { ativo: true; destino: 360; tempo: 0.9; numLoop: -1 }
+}

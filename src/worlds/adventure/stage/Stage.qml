@@ -1,0 +1,122 @@
+import QtQuick
+import Varnel
+import Varnel.Theme
+import "../character"
+import "../scenery"
+
+// All that the stages share. A stage's scene gives its number and its colours.
+Scene {
+    id: stage
+    property int number
+    // The folder under art/adventure/ with the stage's own drawings.
+    property string scenery
+    property alias floorColor: parallax.floorColor
+    property color riverBedColor
+    // The layout whose first part is built at the start; 0 for none.
+    property int layout: number
+    // Where a scene may put things of its own into the world.
+    property alias extras: parts.data
+    // Pieces put here what is drawn over the character.
+    readonly property Item foreground: foreground
+    // Pixels to a world unit. The camera keeps to it on every screen, so nothing is resampled.
+    readonly property real unit: 60
+
+    Item {
+        objectName: "Script"
+        AudioSource { id: music; clip: "Sons/Musica/stage" + stage.number; loop: true; playOnEnable: true; volume: 0.45 }
+        AudioSource { id: lose; clip: "Sons/Efeitos/lose" }
+        ScriptGeralAdv {
+            id: manager
+            faseAtual: stage.number
+            player: character
+            camera: camera
+            audioSourceScript: music
+            preto: cover
+            levelTxt: hud.level
+            tempoTxt: hud.clock
+            bestScoreTxt: hud.best
+            textoGO: hud.banner
+            telaControles: "TelaControles"
+            telaGameOver: gameOver
+            gameOverInfoTxt: gameOver.reason
+            telaNewRecord: record
+            telaRecordEstrelaTxt: record.stars
+            telaRecordTempoTxt: record.time
+            telaRecordScoreTxt: record.score
+            telaDicCha: gate
+            obj_botoesDicCha: gate.buttons
+            checkDicCha: gate.ticks
+            btFechaDicCha: gate.closeButton
+            btSelecionaAdv: gate.continueButton
+            btReabreDicCha: reopen
+            telaSelecionaAdv: choice
+            selAdventureOBJs: choice.thumbnails
+        }
+    }
+    Item { objectName: "Estrela"; AudioSource { clip: "Sons/Efeitos/star" } }
+
+    Parallax {
+        id: parallax
+        scenery: stage.scenery
+        travelled: Qt.point(-world.x, world.y - stage.height / 2 - follower.offsetY * stage.unit)
+    }
+    World {
+        id: world
+        pixelsPerUnit: stage.unit
+        Item { id: parts; objectName: "CenarioInstanciado"; FirstScenery { stage: stage.layout } }
+        Character {
+            id: character
+            controller {
+                mainCamera: follower
+                scriptPrincipal: manager
+                btRunStop: hud.runButton
+                particulaTeleporte: teleport
+            }
+        }
+        Item {
+            id: teleport
+            Node.position: Qt.point(0, 0.3)
+            Particles { pictures: ["adventure/pieces/spark"]; rate: 50; speed: 5; spread: 50; size: 0.6; playOnEnable: true }
+        }
+        Item { id: foreground }
+        Item {
+            id: camera
+            Node.position: Qt.point(6, 2.3)
+            CameraFollowPlayer { id: follower; follow: character; offsetX: 6; offsetY: 2.3; lens: lens }
+            Item { id: lens; Camera { size: stage.height / 2 / stage.unit } }
+        }
+    }
+
+    Hud { id: hud; player: character.controller }
+    BigButton {
+        id: reopen
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
+        text: "Activities"
+        iconName: "assignment"
+        color: Theme.gold
+        Node.active: false
+        onClicked: manager.abreTela_DIC_CHA()
+    }
+    GatePanel { id: gate; continueButton.onClicked: manager.abreTelaSelecionaAdv() }
+    StageChoice { id: choice; manager: manager }
+    RecordPanel { id: record }
+    GameOverPanel { id: gameOver; onAgain: manager.playAgain(); onVisibleChanged: if (visible) lose.play() }
+    Rectangle { id: cover; anchors.fill: parent; color: "black" }
+
+    RoundButton {
+        objectName: "btMenuLivros"
+        x: Theme.margin
+        y: 16
+        iconName: "arrow_back"
+        color: Theme.paper
+        onClicked: manager.irParaOMenuLivros()
+    }
+    RoundButton {
+        objectName: "btControles"
+        x: parent.width - Theme.margin - width
+        y: 16
+        iconName: "help_outline"
+        color: Theme.paper
+        onClicked: manager.mostraControles()
+    }
+}
