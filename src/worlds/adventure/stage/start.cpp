@@ -102,7 +102,7 @@ void ScriptGeralAdv::paraSomAdventure() {
 }
 
 void ScriptGeralAdv::retornaSomAdv() {
-    if (!isSoundOn())
+    if (!soundSwitch::isOn())
         return;
     for (const Link<AudioSource>& source : std::as_const(audiosourceAdv))
         if (source)
@@ -116,7 +116,7 @@ void ScriptGeralAdv::adoptSounds(const Node& part) {
 }
 
 void ScriptGeralAdv::obeySoundSwitch() {
-    if (!isSoundOn())
+    if (!soundSwitch::isOn())
         paraSomAdventure();
 }
 

@@ -1,0 +1,77 @@
+#include "driver/recorded_run.h"
+
+#include "platform/time/clock.h"
+
+#include <QFile>
+
+namespace varnel {
+
+namespace {
+
+constexpr auto runButton = "btRunStop";
+constexpr auto jumpButton = "btPulo";
+
+double characterX() {
+    return Node::find("Player").worldPosition().x();
+}
+
+} // namespace
+
+RecordedRun::RecordedRun(Driver& app, const QString& recording)
+    : frame([&app] { app.frame(); }), app_(app) {
+    for (const QString& line : recording.split('\n')) {
+        const QStringList words = line.section('#', 0, 0).split(' ', Qt::SkipEmptyParts);
+        if (words.size() == 2 && words[0] == "jump")
+            cues_.append({words[1].toDouble(), std::nullopt});
+        else if (words.size() == 3 && words[0] == "stop")
+            cues_.append({words[1].toDouble(), words[2].toDouble()});
+        else if (!words.isEmpty())
+            throw DriverError("Not a cue: " + line);
+    }
+}
+
+QString RecordedRun::ofStage(int stage) {
+    QFile file(QString(VARNEL_RECORDED_RUNS "/stage%1.txt").arg(stage));
+    if (!file.open(QFile::ReadOnly))
+        throw DriverError("Cannot read " + file.fileName());
+    return QString::fromUtf8(file.readAll());
+}
+
+void RecordedRun::play(double untilX) {
+    const double startX = characterX();
+    if (!app_.get("Player", "correrAutomatico").toBool())
+        app_.tap(runButton);
+    for (const Cue& cue : std::as_const(cues_)) {
+        if (cue.x < startX || cue.x >= untilX)
+            continue;
+        if (!runTo(cue.x))
+            return;
+        app_.tap(cue.stopSeconds ? runButton : jumpButton);
+        if (cue.stopSeconds) {
+            wait(*cue.stopSeconds);
+            app_.tap(runButton);
+        }
+    }
+    runTo(untilX);
+}
+
+/// False when the run was halted first. The countdown sees to it that this ends.
+bool RecordedRun::runTo(double x) {
+    const Node character = Node::find("Player");
+    const Node stage = Node::find("Script").parent();
+    const QList<Node> panels{stage.child("telaDicCha"), stage.child("telaNewRecord"),
+                             stage.child("telaGameOver")};
+    while (std::ranges::none_of(panels, &Node::isActive)) {
+        if (character.worldPosition().x() >= x)
+            return true;
+        frame();
+    }
+    return false;
+}
+
+void RecordedRun::wait(double seconds) {
+    for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames)
+        frame();
+}
+
+} // namespace varnel
