@@ -9,7 +9,8 @@ namespace varnel {
 namespace {
 
 /// Owns the one texture that all parts are cut from.
-struct SkinNode : QSGNode {
+/// It is a transform node because the software renderer forgets where a plain one stands.
+struct SkinNode : QSGTransformNode {
     std::unique_ptr<QSGTexture> texture;
 };
 

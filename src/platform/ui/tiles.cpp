@@ -11,7 +11,8 @@ namespace varnel {
 namespace {
 
 /// Owns the texture that its children, the copies, share.
-struct PatternNode : QSGNode {
+/// It is a transform node because the software renderer forgets where a plain one stands.
+struct PatternNode : QSGTransformNode {
     QString source;
     std::unique_ptr<QSGTexture> texture;
 };

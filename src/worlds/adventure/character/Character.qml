@@ -24,7 +24,7 @@ Item {
     AudioSource { id: voice; clip: "Sons/Efeitos/jump" }
     AudioSource { id: cry; clip: "Sons/Efeitos/hurt" }
     Item { id: figure }
-    Sprite {
+    Drawing {
         id: hit
         art: "pieces/pow"
         at: Qt.point(0.45, 1.1)

@@ -8,7 +8,7 @@ TimedPiece {
     Item {
         Corda { whatTheRopeIsConnectedTo: balloon; whatIsHangingFromTheRope: anchor }
         LineDrawer { color: "#B98652" }
-        Sprite {
+        Drawing {
             id: anchor
             art: "pieces/anchor"
             Node.pivot: Qt.point(0.5, 0.88)
@@ -16,7 +16,7 @@ TimedPiece {
             CircleCollider { radius: 0.5; offset: Qt.point(0, -0.85); isTrigger: true }
         }
     }
-    Sprite {
+    Drawing {
         id: balloon
         art: "pieces/balloon"
         at: Qt.point(-1.2, 9)

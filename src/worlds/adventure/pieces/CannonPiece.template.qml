@@ -10,6 +10,6 @@ Piece {
 
     Item { id: breech; Node.position: Qt.point(-0.3, 0.76) }
     Block { extent: Qt.size(1.9, 1.2) }
-    Sprite { art: "pieces/cannon" }
+    Drawing { art: "pieces/cannon" }
     Item { id: muzzle; Node.position: Qt.point(-1.2, 0.76) }
 }

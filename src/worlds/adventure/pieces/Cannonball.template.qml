@@ -5,5 +5,5 @@ Item {
     Node.tag: "obstaculo"
     Body { gravityScale: 0; freezeRotation: true; figure: ball }
     CircleCollider { radius: 0.28; isTrigger: true }
-    Sprite { id: ball; art: "pieces/cannonball"; Node.pivot: Qt.point(0.5, 0.5) }
+    Drawing { id: ball; art: "pieces/cannonball"; Node.pivot: Qt.point(0.5, 0.5) }
 }

@@ -6,6 +6,6 @@ Piece {
     Node.tag: "checkpoint"
     // Too tall to jump over.
     Area { bounds: Qt.rect(0, 0, 1, 12) }
-    Sprite { art: "pieces/checkpoint"; at: Qt.point(2, 0) }
+    Drawing { art: "pieces/checkpoint"; at: Qt.point(2, 0) }
     Item { Node.position: Qt.point(1.2, 3.6); Confetti {} }
 }

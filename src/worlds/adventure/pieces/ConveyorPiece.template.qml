@@ -16,7 +16,7 @@ Piece {
         height: 0.6 * conveyor.unit
         shift: Qt.point(conveyor.travelled * conveyor.unit, 0)
     }
-    Sprite { art: "pieces/roller"; at: Qt.point(0, -0.55) }
-    Sprite { art: "pieces/roller"; at: Qt.point(conveyor.length, -0.55) }
+    Drawing { art: "pieces/roller"; at: Qt.point(0, -0.55) }
+    Drawing { art: "pieces/roller"; at: Qt.point(conveyor.length, -0.55) }
     NumberAnimation on travelled { from: 0; to: 7; duration: 1000; loops: Animation.Infinite }
 }

@@ -7,7 +7,7 @@ Piece {
     // Low and long: a character that jumps through the arch lands before it is stopped.
     Area { bounds: Qt.rect(0.3, 0, 12, 0.1) }
     CompletouAdv { particula: confetti }
-    Sprite { art: "pieces/finish" }
+    Drawing { art: "pieces/finish" }
     AudioSource { id: fanfare; clip: "Sons/Efeitos/win" }
     Item {
         id: confetti

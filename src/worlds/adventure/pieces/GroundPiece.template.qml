@@ -19,8 +19,6 @@ Piece {
         height: ground.depth
         shift: Qt.point(ground.x, ground.y)
     }
-    Rectangle { visible: ground.leftEdge; width: 8; height: ground.depth; color: "#20FFFFFF" }
-    Rectangle { visible: ground.rightEdge; x: ground.span - 12; width: 12; height: ground.depth; color: "#28000000" }
     Pattern {
         art: ground.scenery + "/turf"
         y: -0.2 * ground.unit
@@ -28,8 +26,8 @@ Piece {
         height: 1.1 * ground.unit
         shift: Qt.point(ground.x, 0)
     }
-    Sprite { visible: ground.leftEdge; art: ground.scenery + "/corner"; at: Qt.point(0.15, -0.9) }
-    Sprite {
+    Drawing { visible: ground.leftEdge; art: ground.scenery + "/corner"; at: Qt.point(0.15, -0.9) }
+    Drawing {
         visible: ground.rightEdge
         art: ground.scenery + "/corner"
         at: Qt.point(ground.length - 0.15, -0.9)

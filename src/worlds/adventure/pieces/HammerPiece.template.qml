@@ -5,7 +5,7 @@ TimedPiece {
     id: hammer
 
     z: -1
-    Sprite {
+    Drawing {
         art: "pieces/hammer"
         at: Qt.point(0, 0.66)
         Node.pivot: Qt.point(0.5, 0.025)
@@ -18,5 +18,5 @@ TimedPiece {
             }
         }
     }
-    Sprite { art: "pieces/hinge" }
+    Drawing { art: "pieces/hinge" }
 }

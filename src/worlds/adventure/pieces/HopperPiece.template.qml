@@ -2,7 +2,7 @@ import QtQuick
 import Varnel
 
 Piece {
-    Sprite {
+    Drawing {
         art: "pieces/hopper"
         Node.tag: "obstaculo"
         Danca { tipoAnimacao: "EaseOutBack" }

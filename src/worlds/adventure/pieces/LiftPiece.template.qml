@@ -8,5 +8,5 @@ TimedPiece {
     Body { kind: Body.Kinematic }
     Area { bounds: Qt.rect(-2.5, -0.55, 5, 0.55); isTrigger: false }
     PlataformaMovimento { ease: "EaseInOutSine"; tempo: lift.seconds; delay: lift.delay }
-    Sprite { art: "pieces/lift"; at: Qt.point(0, -1.3) }
+    Drawing { art: "pieces/lift"; at: Qt.point(0, -1.3) }
 }

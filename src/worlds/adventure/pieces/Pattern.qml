@@ -1,7 +1,7 @@
 import QtQuick
 import Varnel
 
-// A drawing of the Adventure repeated over an area, at the scale of a Sprite.
+// A drawing of the Adventure repeated over an area, at the scale of a Drawing.
 Tiles {
     property string art
 

@@ -5,8 +5,8 @@ TimedPiece {
     id: pendulum
 
     z: -1
-    Sprite { art: "pieces/gantry" }
-    Sprite {
+    Drawing { art: "pieces/gantry" }
+    Drawing {
         art: "pieces/pendulum"
         at: Qt.point(0, 6.4)
         Node.pivot: Qt.point(0.5, 1)

@@ -5,7 +5,7 @@ TimedPiece {
     id: piston
 
     z: -1
-    Sprite {
+    Drawing {
         art: "pieces/piston"
         at: Qt.point(0, 3.4)
         Node.tag: "obstaculo"
@@ -17,5 +17,5 @@ TimedPiece {
             }
         }
     }
-    Sprite { art: "pieces/press" }
+    Drawing { art: "pieces/press" }
 }

@@ -6,7 +6,7 @@ TimedPiece {
     property real rest: 2
 
     z: 1
-    Sprite {
+    Drawing {
         art: "pieces/plank"
         at: Qt.point(-0.28, -0.3)
         Node.pivot: Qt.point(0.965, 0.5)

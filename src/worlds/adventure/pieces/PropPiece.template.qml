@@ -6,5 +6,5 @@ Piece {
     property string art
 
     z: -2
-    Sprite { art: "props/" + prop.art }
+    Drawing { art: "props/" + prop.art }
 }

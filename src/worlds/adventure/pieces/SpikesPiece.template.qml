@@ -4,5 +4,5 @@ import Varnel
 Piece {
     Node.tag: "obstaculo"
     Area { bounds: Qt.rect(-0.55, 0, 1.1, 0.6) }
-    Sprite { art: "pieces/spikes" }
+    Drawing { art: "pieces/spikes" }
 }

@@ -5,7 +5,7 @@ Piece {
     z: 2
     Estrela { brilho: "Sparkle" }
     CircleCollider { radius: 0.7; isTrigger: true }
-    Sprite {
+    Drawing {
         art: "pieces/star"
         at: Qt.point(0, -0.6)
         Danca { espera: 1; temPulinho: false }

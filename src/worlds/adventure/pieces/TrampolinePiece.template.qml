@@ -11,7 +11,7 @@ Piece {
     AudioSource { id: boing; clip: "Sons/Efeitos/bounce" }
     Item {
         Node.position: Qt.point(0, -0.6)
-        Sprite { id: spring; art: "pieces/spring" }
-        Sprite { id: pad; art: "pieces/trampoline"; at: Qt.point(0, 0.42); Node.pivot: Qt.point(0.5, 0.2) }
+        Drawing { id: spring; art: "pieces/spring" }
+        Drawing { id: pad; art: "pieces/trampoline"; at: Qt.point(0, 0.42); Node.pivot: Qt.point(0.5, 0.2) }
     }
 }

@@ -12,7 +12,7 @@ Piece {
         Roda {}
         Body { gravityScale: 0; velocity: Qt.point(-4.5, 0); freezeRotation: true; figure: rim }
         CircleCollider { radius: 0.45; isTrigger: true }
-        Sprite { id: rim; art: "pieces/wheel"; Node.pivot: Qt.point(0.5, 0.5); Spinning {} }
+        Drawing { id: rim; art: "pieces/wheel"; Node.pivot: Qt.point(0.5, 0.5); Spinning {} }
     }
     Item {
         Node.tag: "colisor"
@@ -24,7 +24,7 @@ Piece {
             required property real modelData
             at: Qt.point(modelData, 0)
             extent: Qt.size(1.8, 1.6)
-            Sprite { art: "pieces/chute" }
+            Drawing { art: "pieces/chute" }
         }
     }
 }

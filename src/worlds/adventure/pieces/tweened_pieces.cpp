@@ -70,7 +70,7 @@ void plataformaMovimento::onCreate() {
     tween::position(node(), node().worldPosition() - Vec2(0, platformTravel), tempo)
         .delay(delay)
         .ease(easeNamed(Ease))
-        .loops(Tween::forever, Tween::Loop::Yoyo);
+        .loops(Tween::endless, Tween::Loop::Yoyo);
 }
 
 } // namespace varnel

@@ -6,7 +6,7 @@ import Varnel.Theme
 Dialog {
     id: gate
     property alias buttons: buttons
-    property list<Item> ticks: [first.tick, second.tick, third.tick]
+    property var ticks: [first.tick, second.tick, third.tick]
     property alias closeButton: closeButton
     property alias continueButton: continueButton
 

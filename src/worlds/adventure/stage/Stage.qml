@@ -20,6 +20,8 @@ Scene {
     readonly property Item foreground: foreground
     // Pixels to a world unit. The camera keeps to it on every screen, so nothing is resampled.
     readonly property real unit: 60
+    // Where the camera looks, from the character's feet.
+    readonly property point lookAhead: Qt.point(6, 2.3)
 
     Item {
         objectName: "Script"
@@ -58,7 +60,7 @@ Scene {
     Parallax {
         id: parallax
         scenery: stage.scenery
-        travelled: Qt.point(-world.x, world.y - stage.height / 2 - follower.offsetY * stage.unit)
+        travelled: Qt.point(-world.x, world.y - stage.height / 2 - stage.lookAhead.y * stage.unit)
     }
     World {
         id: world
@@ -81,8 +83,8 @@ Scene {
         Item { id: foreground }
         Item {
             id: camera
-            Node.position: Qt.point(6, 2.3)
-            CameraFollowPlayer { id: follower; follow: character; offsetX: 6; offsetY: 2.3; lens: lens }
+            Node.position: stage.lookAhead
+            CameraFollowPlayer { id: follower; follow: character; offsetX: stage.lookAhead.x; offsetY: stage.lookAhead.y; lens: lens }
             Item { id: lens; Camera { size: stage.height / 2 / stage.unit } }
         }
     }

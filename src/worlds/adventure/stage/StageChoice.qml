@@ -6,7 +6,7 @@ import Varnel.Theme
 Dialog {
     id: choice
     property ScriptGeralAdv manager
-    property list<Item> thumbnails: [first, second, third, ending]
+    property var thumbnails: [first, second, third, ending]
 
     component Thumbnail: Pressable {
         id: thumbnail
