@@ -4,6 +4,7 @@
 #include "progress/click_seleciona_didatico.h"
 #include "progress/keys.h"
 #include "progress/report_queue.h"
+#include "worlds/adventure/script_geral_adv.h"
 
 namespace varnel {
 
@@ -34,7 +35,10 @@ void ActivityScreen::handOff(int points) {
     if (std::exchange(isHandedOff_, true))
         return;
     const QString letter = tipoGame == DICTATION ? "D" : "C";
-    ClickSelecionaDidatico::completouAtvSemAdv(letter, points);
+    if (progress::isWithAdventure())
+        ScriptGeralAdv::completouAtv(letter, points);
+    else
+        ClickSelecionaDidatico::completouAtvSemAdv(letter, points);
 }
 
 void ActivityScreen::giveUp() {

@@ -21,10 +21,8 @@ RecordedRun::RecordedRun(Driver& app, const QString& recording)
     : frame([&app] { app.frame(); }), app_(app) {
     for (const QString& line : recording.split('\n')) {
         const QStringList words = line.section('#', 0, 0).split(' ', Qt::SkipEmptyParts);
-        if (words.size() == 2 && words[0] == "jump")
-            cues_.append({words[1].toDouble(), std::nullopt});
-        else if (words.size() == 3 && words[0] == "stop")
-            cues_.append({words[1].toDouble(), words[2].toDouble()});
+        if (words.size() >= 2 && (words[0] == "jump" || words[0] == "stop"))
+            cues_.append({words[0] == "stop", words[1].toDouble(), words.value(2).toDouble()});
         else if (!words.isEmpty())
             throw DriverError("Not a cue: " + line);
     }
@@ -46,11 +44,10 @@ void RecordedRun::play(double untilX) {
             continue;
         if (!runTo(cue.x))
             return;
-        app_.tap(cue.stopSeconds ? runButton : jumpButton);
-        if (cue.stopSeconds) {
-            wait(*cue.stopSeconds);
+        if (cue.isStop)
             app_.tap(runButton);
-        }
+        wait(cue.seconds);
+        app_.tap(cue.isStop ? runButton : jumpButton);
     }
     runTo(untilX);
 }

@@ -8,6 +8,7 @@ namespace varnel {
 /// a line, each due when the character reaches an x; "#" starts a comment.
 ///
 ///     jump 26.9        taps the jump button
+///     jump 182 0.3     does so 0.3 seconds later
 ///     stop 374 1.5     taps the run button, and again 1.5 seconds later
 class RecordedRun {
 public:
@@ -25,8 +26,9 @@ public:
 
 private:
     struct Cue {
+        bool isStop;
         double x;
-        std::optional<double> stopSeconds;
+        double seconds;
     };
 
     bool runTo(double x);
