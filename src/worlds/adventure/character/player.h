@@ -115,7 +115,9 @@ private:
     void face(bool left);
     bool isJumpRequested() const;
     bool isInGroundState() const { return currentState < jumping; }
-    bool isOnLadder() const { return currentState >= ladderIdle && currentState <= ladderClimbDown; }
+    bool isOnLadder() const {
+        return currentState >= ladderIdle && currentState <= ladderClimbDown;
+    }
     bool isSwimming() const { return currentState == swim || currentState == swimIdle; }
 
     Routine JumpFrames();

@@ -73,8 +73,7 @@ public:
     SCENE_VALUE(double, bulletSpeed, 100)
     SCENE_VALUE(bool, active, true)
 
-    Q_INVOKABLE void deleteBullet() { DeleteBullet(); }
-    void DeleteBullet() { node().destroy(); }
+    Q_INVOKABLE void DeleteBullet() { node().destroy(); }
 
 protected:
     void onUpdate() override;

@@ -111,7 +111,8 @@ protected:
     void onCollisionEnter(Collider& other) override;
 };
 
-/// Fades its node's sound with the distance from the camera, so that a piece far ahead is not heard.
+/// Fades its node's sound with the distance from the camera, so that a piece far ahead is not
+/// heard.
 class Earshot : public Component {
     Q_OBJECT
 

@@ -64,7 +64,8 @@ QVariantMap SceneryTemplate::propertiesOf(const StageLayout::Piece& piece) const
         constexpr double justOutside = 0.1;
         const double length = piece.settings.value("length").toDouble();
         properties["leftEdge"] = !layout_.isInGround(piece.position - Vec2(justOutside, 0));
-        properties["rightEdge"] = !layout_.isInGround(piece.position + Vec2(length + justOutside, 0));
+        properties["rightEdge"] =
+            !layout_.isInGround(piece.position + Vec2(length + justOutside, 0));
     }
     return properties;
 }

@@ -12,10 +12,9 @@ Scene {
     property string scenery
     property alias floorColor: parallax.floorColor
     property color riverBedColor
-    // The layout whose first part is built at the start; 0 for none.
+    // The number of its file in content/stages/.
     property int layout: number
-    // Where a scene may put things of its own into the world.
-    property alias extras: parts.data
+    readonly property CameraFollowPlayer follower: follower
     // Pieces put here what is drawn over the character.
     readonly property Item foreground: foreground
     // Pixels to a world unit. The camera keeps to it on every screen, so nothing is resampled.
@@ -65,7 +64,7 @@ Scene {
     World {
         id: world
         pixelsPerUnit: stage.unit
-        Item { id: parts; objectName: "CenarioInstanciado"; FirstScenery { stage: stage.layout } }
+        Item { objectName: "CenarioInstanciado"; FirstScenery { stage: stage.layout } }
         Character {
             id: character
             controller {

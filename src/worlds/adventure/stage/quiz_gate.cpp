@@ -16,7 +16,8 @@ constexpr auto btDic_img = "Imagens/btAzul";
 constexpr auto btCha_img = "Imagens/btRocho";
 
 bool isCompleted(const QString& id) {
-    const Property list = gates::isDictation(id) ? Property::dicsCompletos : Property::chasCompletos;
+    const Property list =
+        gates::isDictation(id) ? Property::dicsCompletos : Property::chasCompletos;
     return progress::isDone(progress::value(list), gates::listEntry(id));
 }
 
