@@ -1,4 +1,4 @@
-#include "support/journey.h"
+#include "support/menu_journey.h"
 
 #include "platform/storage/files.h"
 
@@ -10,7 +10,7 @@ namespace {
 const QString pets = "1 - Pets.mp3", words = "2 - Words with A.mp3";
 const QString spelling = "3 - Listen and spell.mp3";
 
-class AudioPlayer : public Journey {
+class AudioPlayer : public MenuJourney {
 protected:
     void SetUp() override { prefs::setInt("livroEscolhido", 47); }
 
@@ -92,6 +92,20 @@ TEST_F(AudioPlayer, DownloadsOnceAndThenPlaysOffline) {
     open();
     listenToTheFirstLesson();
     EXPECT_THAT(wire.takeRequests(), IsEmpty());
+}
+
+TEST_F(AudioPlayer, OpensOverTheModuleChoiceAndReturnsToIt) {
+    openModules(41);
+    app.tap("btAudio");
+    app.waitFor("Botao");
+    app.tap("text:OK");
+    app.tap("text:Unit 6");
+    app.tap("text:2 - Listen and repeat.mp3");
+    EXPECT_TRUE(app.sees("Animador"));
+    EXPECT_EQ(app.text("TextoLivro"), "");
+    for (int i = 0; i < 3; ++i)
+        app.tap("btVoltar");
+    EXPECT_THAT(app.scenes(), ElementsAre("menuLogado", "Modulos"));
 }
 
 TEST_F(AudioPlayer, ABrokenDownloadResumesWithTheMissingFilesOnly) {

@@ -1,4 +1,4 @@
-#include "support/journey.h"
+#include "support/menu_journey.h"
 
 #include "platform/video/video_player.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 const QString folder = "/orvovarnelnew/videos/modulo69/";
 
-class VideoLessons : public Journey {
+class VideoLessons : public MenuJourney {
 protected:
     void open() {
         app.load("VideoPlayer");
@@ -49,7 +49,9 @@ TEST_F(VideoLessons, OnePanelOpensUnderItsRow) {
 }
 
 TEST_F(VideoLessons, PlaysPausesStepsAndSeeks) {
-    open();
+    openModules(10);
+    app.tap("btVideos");
+    app.waitFor("Lesson5");
     play("Lesson5", "What time is it?");
     ASSERT_TRUE(video().isPlaying());
     EXPECT_FALSE(app.sees("Load"));
@@ -80,7 +82,7 @@ TEST_F(VideoLessons, PlaysPausesStepsAndSeeks) {
 
     app.tap("btFechaVideo");
     app.tap("btVoltar");
-    EXPECT_THAT(app.scenes(), Not(Contains("VideoPlayer")));
+    EXPECT_THAT(app.scenes(), ElementsAre("menuLogado", "Modulos"));
 }
 
 TEST_F(VideoLessons, AMissingOrCorruptVideoShowsTheErrorAndTheNextOnePlays) {
@@ -127,7 +129,8 @@ TEST_F(VideoLessons, TheClosingVideoOffersOkAfterFifteenSecondsEvenWhenItIsMissi
         EXPECT_EQ(video().isPlaying(), isThere);
         EXPECT_FALSE(app.sees("btOK"));
         app.wait(0.4);
-        EXPECT_TRUE(app.sees("btOK"));
+        app.tap("btOK");
+        EXPECT_THAT(app.scenes(), ElementsAre("Modulos"));
     }
 }
 

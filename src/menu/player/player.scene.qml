@@ -4,7 +4,6 @@ import Varnel.Theme
 
 Scene {
     Backdrop {}
-    Hush {}
 
     TitleBar {
         id: titleBar

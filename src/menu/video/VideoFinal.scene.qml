@@ -4,7 +4,6 @@ import Varnel.Theme
 
 Scene {
     Backdrop {}
-    Hush {}
 
     // What shows while the video loads, and stays if it never comes.
     Column {
