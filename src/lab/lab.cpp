@@ -5,20 +5,16 @@
 #include "lab/list/data_lab.h"
 #include "lab/requests.h"
 #include "platform/platform.h"
+#include "progress/progress_services.h"
 #include "shared/books.h"
 
 #include <QFile>
-#include <QTime>
 
 namespace varnel {
 namespace {
 
 constexpr auto entryTimeKey = "HoraEntradaLab";
 constexpr double closingSeconds = 0.2;
-
-QString timeOfDay() {
-    return QTime::currentTime().toString("HH:mm:ss");
-}
 
 const ResetOnExit reset{[] {
     Lab::nomeAudioAlunoGravado.clear();
@@ -42,7 +38,7 @@ QString Lab::CodParaLivro(int livro) const {
 }
 
 void Lab::onEnable() {
-    prefs::setString(entryTimeKey, timeOfDay());
+    prefs::setString(entryTimeKey, ProgressServices::gravaHora());
     nomeLivroTxt = Node::find("nomeLivro_text");
     nomeLessonTxt = Node::find("nomeLicao_text");
     const QString book = listaNomeLivros().value(prefs::getInt("posOrdemLivro"));
@@ -116,7 +112,7 @@ Routine Lab::GravaRelatorio() {
             .withEscaped("livro", CodParaLivro(book))
             .with("score", "-")
             .with("hini", prefs::getString(entryTimeKey))
-            .with("hfim", timeOfDay())
+            .with("hfim", ProgressServices::gravaHora())
             .with("nivel", word + plural + ' ' + QString::number(prefs::getInt("NumLessonSelLab")));
     if (const Answer answer = co_await line.send())
         logDebug(answer.payload);

@@ -19,6 +19,7 @@
 #include "platform/ui/input_state.h"
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QDir>
 #include <QScopedValueRollback>
 
@@ -97,6 +98,7 @@ Engine::Engine(QQuickWindow& window, Settings settings) {
 
 Engine::~Engine() {
     services_->scenes.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     services_.reset();
     ResetOnExit::runAll();
 }

@@ -63,6 +63,9 @@ void Component::catchUp() {
 void Component::finish() {
     if (std::exchange(finished_, true))
         return;
+    // A view's delegates are deleted later than their scene, perhaps later than the engine.
+    if (parent())
+        parent()->disconnect(this);
     catchUp();
     if (created_)
         onDestroy();

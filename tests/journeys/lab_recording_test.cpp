@@ -1,0 +1,164 @@
+#include "lab/lab_journey.h"
+
+#include "lab/items/item_templates.h"
+#include "platform/audio/microphone.h"
+#include "platform/storage/files.h"
+
+#include <QProcess>
+
+#include <malloc.h>
+
+namespace varnel {
+namespace {
+
+const QString item = "PL1-L1-A1-a1";
+const QString recording = "PL1-L1-A1-A-a1";
+
+class LabRecording : public LabJourney {
+protected:
+    void SetUp() override {
+        LabJourney::SetUp();
+        openLesson(1);
+        wire.takeRequests();
+    }
+
+    void recordToTheEnd(double seconds) {
+        app.node(item).component<PGOTI_1>()->tempoDeGravacao = seconds;
+        app.tap(item + "-record");
+        waitForUnlock();
+        app.wait(1.2);
+    }
+};
+
+std::string soxSays(const QByteArray& wav) {
+    QProcess sox;
+    sox.setProcessChannelMode(QProcess::MergedChannels);
+    sox.start("sox", {"-V3", "-t", "wav", "-", "-n", "stat"});
+    sox.write(wav);
+    sox.closeWriteChannel();
+    sox.waitForFinished();
+    return sox.readAll().simplified().toStdString();
+}
+
+double heapMegabytes() {
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+TEST_F(LabRecording, TheSchoolGetsAStandardFileOfWhatTheMicrophoneHeard) {
+    record(item, 3);
+    app.wait(1.2);
+    const std::string analysis = soxSays(storedFile(recording));
+    for (const char* fact :
+         {"Channels : 1 ", "Sample Rate : 44100 ", "16-bit Signed Integer PCM",
+          R"(Length \(seconds\): 3\.0)", R"(RMS amplitude: 0\.35)", "Rough frequency: 4(39|40) "})
+        EXPECT_THAT(analysis, testing::ContainsRegex(fact));
+    EXPECT_THAT(app.log().filter("base64"), IsEmpty());
+}
+
+TEST_F(LabRecording, TheTimeAllowedChoosesTheCommand) {
+    recordToTheEnd(20);
+    EXPECT_THAT(wire.takeRequests(), ElementsAre("gravaAudio&nome=" + recording + '_' + pupil));
+    microphone().simulate(tone(220));
+    const QByteArray first = storedFile(recording);
+
+    recordToTheEnd(20.5);
+    EXPECT_THAT(wire.takeRequests(),
+                ElementsAre("gravaAudioMobile&nome=" + recording + '_' + pupil));
+    EXPECT_NEAR(storedSeconds(recording), 20, 0.01);
+    EXPECT_TRUE(storedFile(recording) != first);
+}
+
+TEST_F(LabRecording, SilenceATapOrNoMicrophoneKeepNothingAndFreeTheButtons) {
+    record(item, 0.5);
+    recordToTheEnd(0.9);
+    microphone().simulate(Pcm{std::vector<float>(100)});
+    record(item, 2);
+
+    app.restart();
+    openLab();
+    openLesson(1);
+    record(item, 2);
+    EXPECT_THAT(app.log(), Contains("Microfone não detectado!"));
+    app.tap(item + "-play");
+    waitForUnlock();
+    EXPECT_THAT(clips(), Contains(item + ".mp3"));
+    EXPECT_THAT(localRecordings(), IsEmpty());
+    EXPECT_THAT(wire.takeRequests("gravaAudio"), IsEmpty());
+}
+
+TEST_F(LabRecording, LeavingWithinTheSecondLosesNothing) {
+    record(item, 2);
+    closeLesson();
+    app.wait(1);
+    EXPECT_NEAR(storedSeconds(recording), 2, 0.05);
+
+    openLesson(1);
+    record(item, 3);
+    closeLesson();
+    app.tap("btVoltar");
+    app.wait(2);
+    EXPECT_THAT(localRecordings(), SizeIs(1));
+    openLab();
+    app.wait(1.2);
+    EXPECT_NEAR(storedSeconds(recording), 3, 0.05);
+    EXPECT_THAT(localRecordings(), IsEmpty());
+}
+
+TEST_F(LabRecording, ATakeStaysOnTheDeviceUntilTheSchoolConfirmsIt) {
+    record(item, 2);
+    app.wait(1.2);
+    for (const HttpReply& reply : {HttpReply::failure("down"), HttpReply::withStatus(500),
+                                   HttpReply::withStatus(200, "Sign in to use this Wi-Fi")}) {
+        wire.reply("gravaAudio", reply);
+        record(item, 3);
+        app.tap(item + "-listen"); // Plays the older take.
+        waitForUnlock();
+        EXPECT_THAT(localRecordings(), SizeIs(1));
+    }
+
+    const QString classmates = recording + "_9" + pupil + ".wav";
+    files::write(classmates, writeWav(tone(220)));
+    wire.restore();
+    app.restart();
+    openLab();
+    app.wait(3);
+    EXPECT_NEAR(storedSeconds(recording), 3, 0.05);
+    EXPECT_THAT(localRecordings(), ElementsAre(classmates));
+}
+
+TEST_F(LabRecording, ASlowUploadNeitherDeletesNorOvertakesANewerTake) {
+    wire.hold("gravaAudio");
+    record(item, 2);
+    record(item, 3);
+    app.wait(2);
+    EXPECT_THAT(wire.takeRequests("gravaAudio"), SizeIs(1));
+    wire.letGo();
+    app.wait(0.2);
+    EXPECT_THAT(localRecordings(), SizeIs(1));
+
+    wire.restore();
+    app.wait(1.2);
+    EXPECT_NEAR(storedSeconds(recording), 3, 0.05);
+    EXPECT_THAT(localRecordings(), IsEmpty());
+}
+
+TEST_F(LabRecording, FiftyTakesLeaveTheButtonsWorkingAndMemoryFlat) {
+    // The wire would keep every upload.
+    HttpClient& client = HttpClient::current();
+    client.transport = std::bind_front(&HttpClient::transmit, &client);
+    double warmedUp = 0;
+    for (int take = 1; take <= 50; ++take) {
+        record(item, 2);
+        app.tap(item + "-listen");
+        waitForUnlock();
+        if (take == 10)
+            warmedUp = heapMegabytes();
+    }
+    EXPECT_EQ(clips().count("somLab"), 50);
+    // Forty takes are 7 MB as files, and twice that as samples.
+    EXPECT_LT(heapMegabytes() - warmedUp, 2);
+}
+
+} // namespace
+} // namespace varnel
