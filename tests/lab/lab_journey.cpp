@@ -15,7 +15,10 @@ void LabJourney::SetUp() {
     signInAs("aluno");
     pupil = account::userId();
     microphone().simulate(tone(440));
-    openLab();
+    chooseBook(10);
+    app.tap("btLab");
+    app.waitFor("btLesson1");
+    app.frame();
 }
 
 Pcm LabJourney::tone(double hertz) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "support/journey.h"
+#include "support/menu_journey.h"
 
 #include "platform/audio/wav.h"
 
 namespace varnel {
 
 /// The pupil "aluno" on the lesson list of Pallomar 1, with a microphone that hears a tone.
-class LabJourney : public Journey {
+class LabJourney : public MenuJourney {
 protected:
     void SetUp() override;
 
