@@ -1,6 +1,5 @@
 #include "progress/keys.h"
-#include "shared/books.h"
-#include "support/journey.h"
+#include "support/menu_journey.h"
 
 namespace varnel {
 namespace {
@@ -9,16 +8,11 @@ using testing::HasSubstr;
 
 constexpr auto activityList = "SelecionaDidaticos";
 
-class Activities : public Journey {
+class Activities : public MenuJourney {
 protected:
-    /// Signs in and goes to the book's activity list.
     void openList(const QString& user, int book) {
-        signInAs(user);
-        progress::chooseBook(book);
-        progress::setWithAdventure(false);
-        app.add("Sincronia");
-        app.waitForScene(activityList);
-        app.wait(1);
+        openActivityList(book, user);
+        app.wait(0.1);
         wire.takeRequests();
     }
 
@@ -123,6 +117,28 @@ TEST_F(Activities, WinsAreMarkedInTheListAndReachTheSchool) {
     const QString held = schoolSays("trabalhos_aluno&usuario=" + prefs::getString("CodAluno") +
                                     "&data1=01/01/2000&data2=01/01/2100");
     EXPECT_THAT(held.toStdString(), testing::AllOf(HasSubstr("80%"), HasSubstr("70%")));
+
+    app.tap("btVoltar");
+    app.waitForScene("Modulos");
+    app.tap("btVoltar");
+    app.waitForScene("menuLogado");
+    app.wait(3);
+    EXPECT_EQ(app.text("ValorXP"), "150/500");
+}
+
+TEST_F(Activities, AGameOpenedAtAGateGoesBackToTheAdventure) {
+    openModules(10, "novato");
+    chooseAdventure();
+    app.wait(1);
+    app.call("ScriptGeralAdv", "abreTela_DIC_CHA");
+    app.tap("botaoDicCha0");
+    app.waitForScene("Dictation");
+    playDictation(5);
+    app.tap("btFechaMensagem");
+    app.wait(0.5);
+    EXPECT_EQ(app.scenes().last(), "faseA1");
+    EXPECT_TRUE(app.sees("botaoDicCha0Tick"));
+    EXPECT_THAT(reportLine(), HasSubstr("score=100%"));
 }
 
 TEST_F(Activities, ALostDictationIsReportedButKeepsTheBestScore) {
