@@ -1,6 +1,7 @@
 #include "platform/ui/artwork.h"
 
 #include <QCache>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -26,12 +27,20 @@ void multiply(QImage& image, const QColor& tint) {
                       qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel) * qAlpha(by) / 255);
 }
 
-QImage draw(const QString& path, QSize size, const QColor& tint) {
+QByteArray recolored(const QString& path, const QVariantMap& recolor) {
+    QFile file(fileOf(path));
+    QByteArray svg = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    for (const auto& [from, to] : recolor.asKeyValueRange())
+        svg.replace(from.toLatin1(), to.toByteArray());
+    return svg;
+}
+
+QImage draw(const QString& path, QSize size, const QColor& tint, const QVariantMap& recolor) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        QSvgRenderer(fileOf(path)).render(&painter);
+        QSvgRenderer(recolored(path, recolor)).render(&painter);
     }
     if (tint != Qt::white)
         multiply(image, tint);
@@ -50,13 +59,16 @@ QSizeF artwork::naturalSize(const QString& path) {
     return known.value(path);
 }
 
-QImage artwork::render(const QString& path, QSize size, const QColor& tint) {
+QImage artwork::render(const QString& path, QSize size, const QColor& tint,
+                       const QVariantMap& recolor) {
     static QCache<QString, QImage> recent(cacheBytes);
-    const QString key =
+    QString key =
         QString("%1 %2 %3 %4").arg(path).arg(size.width()).arg(size.height()).arg(tint.rgba());
+    for (const auto& [from, to] : recolor.asKeyValueRange())
+        key += from + to.toString();
     if (const QImage* kept = recent.object(key))
         return *kept;
-    const QImage image = draw(path, size, tint);
+    const QImage image = draw(path, size, tint, recolor);
     recent.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

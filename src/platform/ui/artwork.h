@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QVariantMap>
 
 /// The drawings under art/, named by their path without ".svg".
 namespace varnel::artwork {
@@ -9,6 +10,8 @@ namespace varnel::artwork {
 /// The size the drawing declares; invalid when there is no such drawing.
 QSizeF naturalSize(const QString& path);
 /// The drawing stretched to `size` and multiplied by `tint`. Recent results are kept.
-QImage render(const QString& path, QSize size, const QColor& tint = Qt::white);
+/// `recolor` maps colours, spelled as the drawing spells them, to those to draw in their place.
+QImage render(const QString& path, QSize size, const QColor& tint = Qt::white,
+              const QVariantMap& recolor = {});
 
 } // namespace varnel::artwork

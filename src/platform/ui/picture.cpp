@@ -79,7 +79,7 @@ QImage Picture::imageFor(QSizeF size) {
         return pixels_;
     const QSize sharp =
         (size * zoomAt(*this)).toSize().expandedTo({1, 1}).boundedTo(largestRendering);
-    return artwork::render(source_, sharp, color_);
+    return artwork::render(source_, sharp, color_, recolor_);
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {

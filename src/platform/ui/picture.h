@@ -15,6 +15,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY changed)
     /// Multiplies the drawing's colours.
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    /// Swaps single colours: `recolor: ({ "#4CB944": "#F58A34" })`.
+    Q_PROPERTY(QVariantMap recolor MEMBER recolor_ NOTIFY changed)
     Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY changed)
     /// The share that is drawn, from the left or, with fillUpwards, from the bottom.
     Q_PROPERTY(double fillAmount MEMBER fillAmount_ NOTIFY changed)
@@ -51,6 +53,7 @@ private:
     QString source_;
     QImage pixels_;
     QColor color_ = Qt::white;
+    QVariantMap recolor_;
     Fit fit_ = Stretch;
     double fillAmount_ = 1;
     bool fillUpwards_ = false;
