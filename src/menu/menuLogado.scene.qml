@@ -59,8 +59,9 @@ Scene {
         }
     }
 
-    // A children's map is created in here: over the shelf, and under the heads-up panel.
+    // A children's map is created in here, and takes the place of the shelf.
     Item { id: mapLayer; objectName: "mapLayer"; anchors.fill: parent }
+    MapEntrance { buttons: mapButtons; mapLayer: mapLayer; activityPanel: activityTitlePanel; hiddenByMap: [scenery, hud] }
 
     Hud {
         id: hud

@@ -21,18 +21,21 @@ Title parseTitle(const QJsonValue& json) {
     return {json["pt"].toString(), json["en"].toString(), json["es"].toString()};
 }
 
+/// Without the emoji variation selector, which makes Qt split a keycap and misplace the rest.
+QString parsePicture(const QJsonValue& json) {
+    return json["picture"].toString().remove(QChar(0xFE0F));
+}
+
 Word parseWord(const QJsonValue& json) {
-    return {json["word"].toString(), json["picture"].toString()};
+    return {json["word"].toString(), parsePicture(json)};
 }
 
 Activity parseActivity(const QJsonValue& json) {
-    return {parseTitle(json["title"]), json["picture"].toString(),
-            listOf(json["words"], parseWord)};
+    return {parseTitle(json["title"]), parsePicture(json), listOf(json["words"], parseWord)};
 }
 
 Reward parseReward(const QJsonValue& json) {
-    return {json["name"].toString(), json["picture"].toString(),
-            json["lines"].toVariant().toStringList()};
+    return {json["name"].toString(), parsePicture(json), json["lines"].toVariant().toStringList()};
 }
 
 } // namespace

@@ -1,0 +1,286 @@
+import QtQuick
+import Varnel
+import Varnel.Theme
+import "parts"
+
+// The children's map: nine screens, from home to the castle. The camera stays at the world's origin
+// and the map moves under it. Positions are the map's own; content/map/ holds the scenery.
+Scene {
+    id: root
+    objectName: "Adventure"
+
+    Seasons { id: season; book: screen.book }
+    AudioSource { id: tune; clip: "Sons/Musica/map"; loop: true; volume: 0.35 }
+    MapScreen { id: screen; music: tune; characterCollider: feet; onUncovered: events.CadeadoErr() }
+
+    Rectangle { anchors.fill: parent; color: season.ground }
+
+    World {
+        pixelsPerUnit: 64
+
+        // A taller or wider canvas shows more of the map, not a larger one.
+        Item { Camera { size: root.height / 2 / 64 } }
+
+        Item {
+            id: map
+            objectName: "Mapa"
+            Node.position: Qt.point(24, -2.5)
+
+            Item {
+                Repeater {
+                    model: screen.scenery
+                    Picture { source: modelData.source; recolor: season.recolor; Node.position: modelData.position }
+                }
+            }
+
+            Walls {}
+            Markers {}
+
+            Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); isWayClear: bridge.visible }
+            Exit { number: 2; at: Qt.point(-1, 7.75); heading: Qt.point(0, 1) }
+            Exit { number: 3; at: Qt.point(7, 18.25); heading: Qt.point(0, 1) }
+            Exit { number: 4; at: Qt.point(21, 18.25); heading: Qt.point(0, -1); isWayClear: contacts.lado === 2 }
+            Exit { number: 5; at: Qt.point(15.8, 7.75); heading: Qt.point(0, -1); isWayClear: !boulder.visible }
+            Exit { number: 6; at: Qt.point(32.5, 2); heading: Qt.point(1, 0); isWayClear: ferry.jacare.lado === 2 }
+            Exit { number: 7; at: Qt.point(48.3, 7.75); heading: Qt.point(0, 1); isWayClear: !ox.visible }
+            Exit { number: 8; at: Qt.point(39.5, 18.25); heading: Qt.point(0, 1); isWayClear: !thorns.visible }
+
+            // Screen 0: a bridge to build.
+            Item {
+                id: bridgeSite
+                objectName: "bridgeSite"
+                Node.position: Qt.point(-20, 1.5)
+                width: 256
+                height: 160
+
+                Picture { id: gap; source: "map/props/bridge_gap" }
+                Picture { id: firstPlanks; source: "map/props/bridge_1"; Node.active: false }
+                Picture { id: secondPlanks; source: "map/props/bridge_2"; Node.active: false }
+                Picture { id: bridge; objectName: "bridge"; source: "map/props/bridge"; Node.active: false }
+                BoxCollider { isTrigger: true }
+            }
+
+            Obstacle { objectName: "colisorCaminho"; edges: [-22, -18.4, 0, 3] }
+
+            // Screen 2: a rock rolls across the trail.
+            Picture {
+                id: rollingRock
+                objectName: "pedraCai"
+                Node.position: Qt.point(2.7, 16.3)
+                source: "map/props/rolling_rock"
+
+                CircleCollider { radius: 0.55; isTrigger: true }
+            }
+
+            RollingRock { rock: rollingRock; hole: Qt.point(2.7, 10.2) }
+
+            // Screen 3: the gorge.
+            Swing { side: contacts.lado }
+
+            // Screen 4: a boulder to wave away.
+            Picture {
+                id: boulder
+                objectName: "boulder"
+                Node.tag: "obstaculo"
+                Node.position: Qt.point(18.6, 12.9)
+                source: "map/props/boulder"
+
+                BoxCollider {}
+            }
+
+            Picture {
+                id: burst
+                Node.active: false
+                Node.position: Qt.point(18.6, 12.9)
+                source: "map/props/burst"
+
+                NumberAnimation on scale { running: burst.visible; from: 0.2; to: 1.15; duration: 900; easing.type: Easing.OutElastic }
+            }
+
+            // Screen 5: the river.
+            Ferry { id: ferry; character: child }
+
+            // Screen 6: a hungry ox in the way.
+            Picture {
+                id: ox
+                objectName: "ox"
+                Node.tag: "obstaculo"
+                Node.position: Qt.point(43, 2)
+                source: "map/props/ox"
+
+                Picture { x: -96; y: -92; source: "map/props/thought" }
+                BoxCollider { size: Qt.size(3, 3) }
+            }
+
+            Picture {
+                id: fedOx
+                Node.active: false
+                Node.position: Qt.point(45.7, -0.2)
+                source: "map/props/ox_happy"
+
+                NumberAnimation on scale { running: fedOx.visible; from: 0.5; to: 1; duration: 900; easing.type: Easing.OutElastic }
+            }
+
+            // Screen 7: dry thorns to water.
+            Picture {
+                id: thorns
+                objectName: "thorns"
+                Node.tag: "obstaculo"
+                Node.position: Qt.point(44.6, 12.6)
+                source: "map/props/thorns"
+
+                BoxCollider {}
+            }
+
+            Picture {
+                id: flowers
+                objectName: "flowers"
+                Node.active: false
+                Node.position: Qt.point(44.6, 13.4)
+                source: "map/props/flower_arch"
+
+                NumberAnimation on scale { running: flowers.visible; from: 0.3; to: 1; duration: 900; easing.type: Easing.OutBack }
+            }
+
+            // Screen 8: the castle.
+            Treasure { id: treasure; Node.position: Qt.point(44, 24.4); onTapped: events.CadeadoErr() }
+
+            Picture {
+                objectName: "podium"
+                Node.tag: "fim"
+                Node.position: Qt.point(48.5, 23.2)
+                source: "map/props/podium"
+
+                BoxCollider { isTrigger: true; size: Qt.size(1.6, 0.6) }
+            }
+
+            TapHint { visible: !celebration.visible; Node.position: Qt.point(48.7, 23) }
+
+            Item {
+                id: child
+                objectName: "Personagem"
+                Node.position: Qt.point(-29, 1.7)
+                Node.scale: Qt.point(0.46, 0.46)
+
+                // Scaled back, so that the drawing is shown pixel for pixel.
+                Picture {
+                    objectName: "Sprite"
+                    Node.pivot: Qt.point(0.5, 0.05)
+                    Node.position: Qt.point(0, 0)
+                    Node.scale: Qt.point(1 / 0.46, 1 / 0.46)
+                    source: "map/child/walk_4"
+                }
+
+                Body { gravityScale: 0; freezeRotation: true }
+                BoxCollider { id: feet; size: Qt.size(1.5, 0.9); friction: 0; takesTaps: false }
+
+                DetectaColisao {
+                    id: contacts
+                    mapaParaMover: map
+                    fim: celebration
+                    somNAO: "Sons/Efeitos/lose"
+                    scriptMovimenta: walking
+                    posicoes: [
+                        Qt.point(24, -2.5), Qt.point(5, -2.5), Qt.point(-2, -13),
+                        Qt.point(-13.6, -23.5), Qt.point(-21, -13), Qt.point(-23, -2.5),
+                        Qt.point(-42, -2.5), Qt.point(-45, -13), Qt.point(-45, -23.5),
+                    ]
+                    posicoesParaPersonagem: [
+                        Qt.point(-29, 1.7), Qt.point(-16.8, 1.5),
+                        Qt.point(-12.2, 1.4), Qt.point(-1.2, 5.2),
+                        Qt.point(-1, 10.1), Qt.point(6.9, 15),
+                        Qt.point(7, 20.6), Qt.point(21, 20.6),
+                        Qt.point(21, 15.6), Qt.point(15.9, 10.1),
+                        Qt.point(15.9, 5.2), Qt.point(30.1, 2.4),
+                        Qt.point(34.9, 1.9), Qt.point(48.2, 5.2),
+                        Qt.point(48.2, 10.1), Qt.point(39.6, 15.6),
+                        Qt.point(39.7, 20.6), Qt.point(39.7, 20.6),
+                    ]
+                }
+            }
+
+            // The props lie over everything, since they are dragged across it.
+            Item {
+                id: pile
+
+                Prop { objectName: "planks"; controle: events; event: 1; target: bridgeSite; source: "map/props/planks"; Node.position: Qt.point(-24.4, -0.3) }
+                DragHint { id: planksHint; source: "map/props/planks"; from: Qt.point(-24.4, -0.3); to: Qt.point(-20, 1.5) }
+            }
+
+            Item {
+                id: wand
+
+                Prop { objectName: "wand"; controle: events; event: 3; target: boulder; source: "map/props/wand"; Node.position: Qt.point(21.8, 10.9) }
+                DragHint { id: wandHint; source: "map/props/wand"; from: Qt.point(21.8, 10.9); to: Qt.point(18.6, 12.6) }
+            }
+
+            Bale { id: firstBale; Node.position: Qt.point(37.6, 3.3) }
+            Bale { id: secondBale; Node.position: Qt.point(38.8, -0.3) }
+            Bale { id: thirdBale; Node.position: Qt.point(40.9, -0.5) }
+            DragHint { id: hayHint; source: "map/props/hay"; from: Qt.point(38.8, -0.3); to: Qt.point(42.2, 1.8) }
+
+            Prop { id: can; objectName: "wateringCan"; controle: events; event: 5; target: thorns; source: "map/props/watering_can"; Node.position: Qt.point(51, 11.2) }
+            DragHint { id: canHint; source: "map/props/watering_can"; from: Qt.point(51, 11.2); to: Qt.point(44.8, 12.6) }
+
+            Celebration { id: celebration; Node.active: false; Node.position: Qt.point(45, 23.5) }
+        }
+    }
+
+    component Exit: Border { currentScreen: contacts.posAtual }
+
+    component Bale: Prop {
+        objectName: "hay"
+        controle: events
+        event: 4
+        target: ox
+        isUsedUp: true
+        source: "map/props/hay"
+    }
+
+    Movimentacao {
+        id: walking
+        goPersonagem: child
+        velocidade: 4.5
+        audioClick: "Sons/Efeitos/pop"
+        animado: Array.from({ length: 12 }, (_, frame) => "map/child/walk_" + frame)
+    }
+
+    Item {
+        objectName: "Controle"
+
+        Controle {
+            id: events
+            personagem: child
+            mapaParaMover: map
+            jacare: ferry.jacare
+            animaBoi: fedOx
+            cadeados: [treasure.closed, treasure.opening]
+            somOK: ["Sons/Efeitos/reward", "Sons/Efeitos/right", "Sons/Efeitos/star", "Sons/Efeitos/right"]
+            acoesGame: [
+                { objetos: [gap, firstPlanks, secondPlanks, bridge, pile, bridgeSite, planksHint], localInicio: Qt.point(-16.8, 1.5), posAtual: 1 },
+                { objetos: [], localInicio: Qt.point(17.6, 25.1), posAtual: 4 },
+                { objetos: [wand, boulder, burst, wandHint], localInicio: Qt.point(15.9, 10.1), posAtual: 5 },
+                { objetos: [ox, firstBale, secondBale, thirdBale, hayHint], localInicio: Qt.point(48.2, 5.2), posAtual: 7 },
+                { objetos: [can, thorns, flowers, canHint], localInicio: Qt.point(39.6, 15.6), posAtual: 8 },
+            ]
+        }
+    }
+
+    RoundButton {
+        objectName: "closeMap"
+        x: Theme.margin
+        y: 17
+        iconName: "arrow_back"
+        color: Theme.paper
+        onClicked: events.Volta()
+    }
+
+    RoundButton {
+        objectName: "openAlbum"
+        anchors { right: parent.right; rightMargin: Theme.margin }
+        y: 17
+        iconName: "card_giftcard"
+        color: Theme.gold
+        onClicked: screen.openAlbum()
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "worlds/map/rules/children_book.h"
+
+namespace varnel {
+
+class BoxCollider;
+class ZorvTween;
+
+/// The panel that shows the tapped marker's activity and launches it.
+class ChamaDidaticos : public Component {
+    Q_OBJECT
+    Q_PROPERTY(bool isChallenge MEMBER isChallenge_ NOTIFY shown)
+    Q_PROPERTY(QString picture MEMBER picture_ NOTIFY shown)
+    Q_PROPERTY(int bestScore MEMBER bestScore_ NOTIFY shown)
+
+public:
+    /// Enabled to make the panel leave.
+    SCENE_LINK(ZorvTween, animaSai)
+    SCENE_NODE(Node, objAnima)
+    SCENE_NODE_AS(Label, Titulo, titulo)
+    SCENE_VALUE(int, idiomaSelecionado, 0)
+    /// The character's, which is off while an activity is open.
+    Link<BoxCollider> ColisorPersona;
+
+    /// Stores the activity that the panel is to offer.
+    static void choose(const children::ActivityId& activity);
+
+    /// The play button.
+    Q_INVOKABLE void Chama();
+    /// The close button.
+    Q_INVOKABLE void Volta();
+    Q_INVOKABLE void AtualizaTitulos();
+
+signals:
+    void shown();
+
+protected:
+    void onEnable() override;
+
+private:
+    void switchCharacter(bool on);
+    Routine leave();
+
+    RoutineHandle leaving_;
+    bool isChallenge_ = true;
+    QString picture_;
+    int bestScore_ = 0;
+};
+
+/// On the panel's title: brings it up to date whenever it appears.
+class Titulos : public Component {
+    Q_OBJECT
+
+public:
+    SCENE_LINK(ChamaDidaticos, chamaDidaticos)
+
+protected:
+    void onEnable() override;
+};
+
+} // namespace varnel

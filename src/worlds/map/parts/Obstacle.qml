@@ -1,0 +1,6 @@
+import Varnel
+
+Zone {
+    isSolid: true
+    Node.tag: "obstaculo"
+}

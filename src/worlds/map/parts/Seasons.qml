@@ -1,0 +1,17 @@
+import QtQuick
+
+// Each book's colours. The scenery is drawn in the first book's summer.
+QtObject {
+    required property int book
+
+    readonly property color ground: ({ 48: "#EBD071", 49: "#EAF4FC" })[book] ?? "#A8E06E"
+
+    readonly property var recolor: ({
+        48: { "#97D55F": "#E2C25E", "#7CC24A": "#C9A23F", "#F6E0A8": "#FFF3D6", "#E4C583": "#D2AB62",
+              "#7ED957": "#FFB84D", "#4CB944": "#F58A34", "#2E9447": "#CF5F2B",
+              "#5FCB93": "#A9C25A", "#35A873": "#7FA043", "#22855C": "#5F8035" },
+        49: { "#97D55F": "#DAEAF8", "#7CC24A": "#B4CFE8", "#F6E0A8": "#D9CFF2", "#E4C583": "#BBAEE3",
+              "#7ED957": "#FFFFFF", "#4CB944": "#B5DCF2", "#2E9447": "#7DB2DB",
+              "#5FCB93": "#FFFFFF", "#35A873": "#4FA9A6", "#22855C": "#35858F" },
+    })[book] ?? {}
+}

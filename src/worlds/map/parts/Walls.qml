@@ -1,0 +1,32 @@
+import QtQuick
+
+// What keeps the character in the clearings: left, right, bottom and top of each box.
+Item {
+    Repeater {
+        model: [
+            // The forest around the map
+            [-36, 57, -4, -1.4], [-36, 57, 26.7, 30],
+            // The forest between the rows of screens, with a gap for each trail
+            [-36, -3.2, 5.7, 9.1], [1.2, 14, 5.7, 9.1], [18, 46.1, 5.7, 9.1], [50.5, 57, 5.7, 9.1],
+            [-9, 5.6, 16.2, 19.6], [9.2, 18.8, 16.2, 19.6], [22.5, 37.3, 16.2, 19.6], [41.7, 57, 16.2, 19.6],
+            // The forest beside the screens, row by row
+            [-36, -32.5, -4, 9], [3.5, 14, -4, 9], [50.8, 57, -4, 9],
+            [-9, -6, 6, 19], [9.5, 13, 6, 19], [26, 36.5, 6, 19],
+            [2, 5, 17, 30], [22.5, 36.5, 17, 30], [53.5, 57, 6, 30],
+            // The stream, the pond and the river
+            [-21.6, -18.4, -4, 0.6], [-21.6, -18.4, 2.4, 9], [-12.8, -9.2, -4, 0.3],
+            [19.9, 25.7, -4, 2], [19.9, 25.7, 4.6, 9], [22.8, 27, 8, 10.4], [24.6, 27, 8, 14],
+            // The house, the cliff, the barn and the castle
+            [-33, -28.7, 3.7, 9], [-0.6, 6, 15.4, 17], [37.2, 40.4, 4.5, 9], [45.7, 51.3, 24.1, 30],
+            // The rocks, the stumps and the hedge on both sides of an event
+            [17.7, 19.5, 8, 11.6], [17.7, 19.5, 13.8, 17],
+            [42.4, 43.6, -4, 0.5], [42.4, 43.6, 2.7, 9],
+            [43.9, 45.3, 8, 11.3], [43.9, 45.3, 13.5, 17],
+        ]
+
+        Obstacle {
+            required property var modelData
+            edges: modelData
+        }
+    }
+}

@@ -1,0 +1,200 @@
+#include "support/map_journey.h"
+
+namespace varnel {
+namespace {
+
+constexpr int castleScreen = 8;
+constexpr Vec2 firstArrival{-12.2, 1.4};
+
+class WalkingTheMap : public MapJourney {
+protected:
+    static int storedStep() { return prefs::getInt(key("atual")); }
+    static bool isShown(const QString& name) { return bool(Node::find(name)); }
+
+    void expectRestart() {
+        app.waitUntil([&] { return screen() == 1; }, 15);
+        app.wait(1.1);
+        EXPECT_LT(distance(character(), firstArrival), 0.05);
+        EXPECT_EQ(Node::find("Personagem").scale(), Vec2(0.46, 0.46));
+        EXPECT_EQ(storedStep(), 1);
+        EXPECT_THAT(app.sounds(), Contains("Sons/Efeitos/lose"));
+    }
+};
+
+TEST_F(WalkingTheMap, AChildReachesTheCastleAfterOneFallAndSeesTheMovieOnce) {
+    openMap();
+    EXPECT_THAT(app.scenes(), ElementsAre("menuLogado"));
+    EXPECT_EQ(prefs::getInt("numLivroEscolhidoMenu"), 47);
+    while (screen() < 3)
+        crossScreen();
+    tapGround({13.6, 21});
+    expectRestart();
+
+    QList<int> steps;
+    while (screen() < castleScreen) {
+        crossScreen();
+        steps << storedStep();
+    }
+    EXPECT_THAT(steps, ElementsAre(1, 1, 2, 3, 3, 4, 5));
+
+    app.tap("podium");
+    app.waitFor("Movie");
+    EXPECT_EQ(prefs::getString(key("viuAnimacao")), "sim");
+    app.wait(2);
+    app.tapAt({640, 360});
+    app.wait(0.2);
+    EXPECT_TRUE(app.sees("text:Você conseguiu!"));
+
+    walkTo({45, 21.5});
+    app.tap("podium");
+    app.wait(2);
+    EXPECT_GT(character().x(), 47);
+    EXPECT_FALSE(app.sees("Movie"));
+}
+
+TEST_F(WalkingTheMap, EachStoredStepIsRestoredAndTheWayGoesOnFromIt) {
+    const QStringList solvedAt{"", "planks", "", "boulder", "ox", "thorns"};
+    const QList<int> screenAt{0, 1, 4, 5, 7, castleScreen, 0};
+    for (int step = 0; step < screenAt.size(); ++step) {
+        SCOPED_TRACE(step);
+        openMapAtStep(step);
+        EXPECT_EQ(screen(), screenAt[step]);
+        EXPECT_EQ(storedStep(), step);
+        for (const int event : {1, 3, 4, 5})
+            EXPECT_EQ(isShown(solvedAt[event]), step < event) << "event " << event;
+        EXPECT_EQ(app.get("Jacare", "lado"), step == 4 || step == 5 ? 2 : 1);
+        if (screen() < castleScreen)
+            crossScreen();
+        leaveMap();
+    }
+}
+
+TEST_F(WalkingTheMap, TheWayBackLeadsOverTheFerryAndTheSwing) {
+    openMapAtStep(4);
+    follow("backward");
+    walkTo({47.5, 1.8});
+    follow("backward");
+    app.tap("ClicadoJ");
+    app.wait(0.3);
+    app.tap("ClicadoJ");
+    app.wait(3);
+    EXPECT_LT(distance(character(), {18, 3.6}), 0.05) << "two quick taps are one ride";
+
+    follow("backward");
+    walkTo({16, 12.5});
+    walkTo({20.8, 12.7});
+    follow("backward");
+    tapGround({16.4, 25});
+    app.wait(3);
+    EXPECT_EQ(screen(), 3);
+    EXPECT_LT(distance(character(), {9.6, 24.3}), 0.05);
+}
+
+TEST_F(WalkingTheMap, TheAlligatorAndTheRockSendTheChildBackWithTheFerryReset) {
+    openMapAtStep(3);
+    app.tap("ClicadoJ");
+    app.wait(1.4);
+    tapGround({18, 3.4});
+    expectRestart();
+    EXPECT_EQ(app.get("Jacare", "lado"), 1);
+    EXPECT_FALSE(isShown("boulder"));
+
+    crossScreen();
+    tapGround({2.7, 12.5});
+    expectRestart();
+}
+
+TEST_F(WalkingTheMap, NoObstacleCanBeWalkedThroughHoweverOftenTheChildTaps) {
+    const auto pushTowards = [&](Vec2 point) {
+        for (int taps = 0; taps < 4; ++taps) {
+            tapGround(point);
+            app.wait(2.5);
+        }
+        EXPECT_TRUE(Node::find("Sprite").get("source").toString().endsWith("walk_4"))
+            << "it stands";
+    };
+    openMap();
+    pushTowards({-16, 1.5});
+    EXPECT_LT(character().x(), -21.5);
+    pushTowards({-24, 7.8});
+    EXPECT_LT(character().y(), 5.7);
+
+    app.drag("planks", "CHALLENGE_1");
+    app.wait(0.2);
+    EXPECT_EQ(app.node("planks").position(), Vec2(-24.4, -0.3));
+    drop("planks", "bridgeSite", 2);
+    EXPECT_EQ(storedStep(), 0) << "a drop beside the target does not count";
+    drop("planks", "bridgeSite");
+    EXPECT_EQ(storedStep(), 1);
+
+    while (screen() < 4) {
+        if (screen() == 0)
+            walkTo({-24, 1.5});
+        crossScreen();
+    }
+    pushTowards({15.5, 12.6});
+    EXPECT_GT(character().x(), 19.4);
+}
+
+TEST_F(WalkingTheMap, EveryMarkerIsOnItsScreenAndOpensItsOwnActivity) {
+    prefs::setInt("Quintaro_idiomaSel", 1);
+    openMap(49);
+    QStringList titles;
+    for (int number = 1; number <= 12; ++number) {
+        for (const QString kind : {"CHALLENGE", "DICTATION"}) {
+            const QString marker = kind + '_' + QString::number(number);
+            while (!QRectF(0, 0, 1280, 720).contains(app.areaOf(marker)))
+                crossScreen();
+            app.tap(marker);
+            EXPECT_EQ(prefs::getString("gameTipo"), kind);
+            EXPECT_EQ(prefs::getInt("gameAtual"), number);
+            titles << app.text("Titulo");
+            app.tap("closePanel");
+            app.wait(1.6);
+        }
+    }
+    EXPECT_EQ(titles.first(), "Jobs");
+    EXPECT_EQ(titles.last(), "Champions");
+    EXPECT_EQ(titles.removeDuplicates(), 0);
+}
+
+TEST_F(WalkingTheMap, ThePadlockOpensAtTwentyFourPassesAndShowsItOnce) {
+    for (int number = 1; number <= 12; ++number)
+        for (const QString kind : {"CHALLENGE", "DICTATION"})
+            prefs::setInt(key(kind + "_Comp" + QString::number(number)), 7);
+    prefs::setInt(key("DICTATION_Comp5"), 6);
+    openMap();
+    app.wait(2);
+    EXPECT_TRUE(isShown("Cadeado"));
+
+    prefs::setInt(key("DICTATION_Comp5"), 7);
+    const Vec2 view = Node::find("Mapa").position();
+    app.tap("openAlbum");
+    app.tap("closeAlbum");
+    app.wait(3.5);
+    EXPECT_FALSE(isShown("Cadeado"));
+    EXPECT_TRUE(isShown("CadeadoAbrindo"));
+    EXPECT_EQ(Node::find("Mapa").position(), Vec2(-45, -22));
+    app.wait(4);
+    EXPECT_EQ(Node::find("Mapa").position(), view);
+    EXPECT_LT(distance(character(), {-29, 1.7}), 0.05);
+
+    leaveMap();
+    openMap();
+    app.wait(2);
+    EXPECT_FALSE(isShown("Cadeado") || isShown("CadeadoAbrindo"));
+}
+
+TEST_F(Journey, TheMapButtonsAreThoseOfThePupilsBooksAndAllThreeForATeacher) {
+    signInAs("novato");
+    app.wait(1);
+    EXPECT_FALSE(app.sees("Mapa47") || app.sees("Mapa48") || app.sees("Mapa49"));
+
+    app.call("ControleMenu", "Logout");
+    signInAs("professor");
+    app.wait(1);
+    EXPECT_TRUE(app.sees("Mapa47") && app.sees("Mapa48") && app.sees("Mapa49"));
+}
+
+} // namespace
+} // namespace varnel
