@@ -1,6 +1,8 @@
 #include "social/messages/mensagem.h"
 
 #include "app/account.h"
+#include "lab/lab.h"
+#include "menu/controle_menu.h"
 #include "social/messages/message_escape.h"
 
 namespace varnel {
@@ -147,9 +149,12 @@ void Mensagem::showLoading(bool isLoading) {
 
 Routine Mensagem::RemoveTelaMensagens() {
     painelLoading.show();
-    // BADGE
+    if (auto* menu = Node::find("controleBase").component<ControleMenu>()) {
+        const RoutineHandle badgeRefresh = menu->start(menu->VerificaMensagemNova());
+        while (badgeRefresh.isRunning())
+            co_await nextFrame();
+    }
     node().parent().destroy();
-    co_return;
 }
 
 void Mensagem::TocaSomFX(const QString& clip, double volume) {
@@ -167,7 +172,7 @@ void Mensagem::FormataData(int idType) {
 }
 
 Command Mensagem::command(const QString& name) {
-    return Command(name, addresses::servicePage() + "comando=");
+    return Command(name, Lab::URL_Executa() + "comando=");
 }
 
 Task<std::optional<QString>> Mensagem::ask(Command request) {

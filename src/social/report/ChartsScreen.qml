@@ -38,6 +38,7 @@ Overlay {
 
             BarChart {
                 id: completion
+                bars.objectName: "completionBars"
                 title.text: "Conclusão dos Módulos"
                 colors: [Theme.purple, Theme.blue, Theme.teal]
                 names: ["Challenge", "Dictation", "Lab"]

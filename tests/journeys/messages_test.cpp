@@ -1,0 +1,191 @@
+#include "app/account.h"
+#include "support/menu_journey.h"
+
+namespace varnel {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+
+QString inboxRecord(int id, const QString& readFlag) {
+    return QString::number(id) + "|05/03/2025 10:00:00|2001|Paulo|1001|Paulo: Hi|" + readFlag + '*';
+}
+
+class Messages : public MenuJourney {
+protected:
+    void openAs(const QString& user) {
+        openBookMenu(user);
+        tapInSideMenu("btnMensagens");
+        app.waitFor("TituloMsg");
+    }
+
+    void switchUser() {
+        account::setLoginSaved(false);
+        app.restart();
+    }
+
+    void press(const QString& target) {
+        app.tap(target);
+        app.wait(0.1);
+    }
+
+    void choose(const QString& list, const QString& option) {
+        app.choose(list, int(Dropdown(app.node(list)).options().indexOf(option)));
+        app.wait(0.1);
+    }
+
+    /// Presses Send, sits through the confirmation, and gives the one request that was made.
+    std::string send() {
+        wire.takeRequests();
+        press("btnEncaminharMsg");
+        EXPECT_TRUE(app.sees("fundoLoad"));
+        app.waitUntil([&] { return !app.sees("painelLoading"); }, 7);
+        app.wait(0.1);
+        const QStringList requests = wire.takeRequests("grava_mensagem");
+        EXPECT_THAT(requests, SizeIs(1));
+        return requests.value(0).toStdString();
+    }
+};
+
+TEST_F(Messages, ATeacherWritesAPupilAnswersAndTheCoordinatorReachesEveryTeacher) {
+    const QString typed = R"(Ação & "it's" <b>100%</b> ^_^ #1)";
+    const QString teachersPart = today + " - Paulo Mendonça escreveu:\n" + typed + '\n';
+
+    openAs("professor");
+    press("btnEscrever");
+    EXPECT_THROW(app.tap("btnEncaminharMsg"), DriverError);
+    choose("Drop_Grupo", "Teens Manhã");
+    choose("Drop_AlunoProfessor", "Marina Teixeira");
+    app.type("txtMensagemDigitada", typed);
+    EXPECT_EQ(QString::fromStdString(send()),
+              "grava_mensagem&data=" + QDate::currentDate().toString("MM/dd/yyyy") +
+                  "&todos=8&dequem=2001&dequemnome=Paulo Mendonça&paraquem=1002&mensagem=" + today +
+                  " - Paulo Mendon-1-a escreveu: \nA-1--6-o & \"it-30-s\" ＜b>100%＜/b> ^_^ #1");
+    EXPECT_TRUE(app.sees("Mensagem_0")) << "The inbox is loaded again.";
+
+    switchUser();
+    openAs("novato");
+    EXPECT_EQ(app.text("textoQuantNovaMensagem"), "1");
+    EXPECT_FALSE(app.sees("btnEscrever"));
+    press("btnEntrada");
+    EXPECT_EQ(app.text("Mensagem_0"), today + "\n\nPaulo Mendonça");
+    press("Mensagem_0");
+    EXPECT_EQ(app.text("TrechoConversa_0"), teachersPart);
+    app.type("txtResposta", "  2*3 | six, at 10:30  ");
+    EXPECT_THAT(send(), HasSubstr("&todos=0&dequem=1002&dequemnome=Marina Teixeira&paraquem=2001"));
+    press("btnFecharMensagem");
+    EXPECT_FALSE(app.sees("TituloMsg") || app.sees("notificaMensagemNova"));
+
+    switchUser();
+    openAs("coordenador");
+    press("btnEscrever");
+    choose("Drop_Grupo", "Todos os professores");
+    app.type("txtMensagemDigitada", "Meeting");
+    EXPECT_THAT(send(), HasSubstr("&todos=2002|2001|2003&dequem=3001&dequemnome=Sérgio Magalhães"
+                                  "&paraquem=T&"));
+    for (const QString teacher : {"2001", "2002", "2003"})
+        EXPECT_TRUE(schoolSays("pega_mensagens_recebidas&codigo=" + teacher).contains("Meeting|N*"));
+    press("btnEscrever");
+    app.choose("Drop_Grupo", 2);
+    EXPECT_THAT(send(), HasSubstr("&todos=3&dequem=3001&dequemnome=Sérgio Magalhães&paraquem=2002"));
+
+    switchUser();
+    openAs("professor");
+    press("btnEntrada");
+    press("Mensagem_0");
+    press("Mensagem_1");
+    EXPECT_EQ(app.text("TrechoConversa_0"), teachersPart);
+    EXPECT_EQ(app.text("TrechoConversa_1"),
+              today + " - Marina Teixeira escreveu:\n2*3 | six, at 10:30\n");
+    EXPECT_THAT(app.node("localBtnChat").children(), SizeIs(2));
+}
+
+TEST_F(Messages, AnUnreadMessageLowersTheCountOnceAndGoesWhenTheSchoolConfirms) {
+    openAs("aluno");
+    wire.answer("pega_mensagens_recebidas",
+                inboxRecord(1, "N") + inboxRecord(2, "S") + "broken*" + inboxRecord(3, "N"));
+    press("btnEntrada");
+    EXPECT_EQ(app.text("IcoFundoQuant"), "2");
+    for (const bool showsRead : {true, false}) {
+        press("TG_MensagemLidas");
+        EXPECT_EQ(app.sees("Mensagem_1"), showsRead);
+    }
+
+    wire.answer("mensagem_lida", "0");
+    press("Mensagem_2");
+    press("Mensagem_2");
+    EXPECT_EQ(app.text("IcoFundoQuant"), "1");
+
+    // The confirmation of message 1 comes after the list has changed its order.
+    wire.restore();
+    wire.hold("mensagem_lida");
+    press("Mensagem_0");
+    press("btnEnviado");
+    wire.answer("pega_mensagens_recebidas", inboxRecord(3, "N") + inboxRecord(1, "N"));
+    press("btnEntrada");
+    wire.letGo();
+    app.wait(0.1);
+    EXPECT_TRUE(app.sees("Mensagem_0"));
+    EXPECT_FALSE(app.sees("Mensagem_1"));
+    EXPECT_EQ(app.text("IcoFundoQuant"), "1");
+}
+
+TEST_F(Messages, SendMakesOneRequestAtATimeAndAFailureKeepsTheText) {
+    openAs("professor");
+    press("btnEscrever");
+    wire.hold("alunos_grupo");
+    choose("Drop_Grupo", "Teens Manhã");
+    choose("Drop_Grupo", "Solvi Tarde");
+    for (const int newestFirst : {1, 0}) {
+        wire.letGo(newestFirst);
+        app.wait(0.1);
+    }
+    EXPECT_THAT(Dropdown(app.node("Drop_AlunoProfessor")).options(), SizeIs(1 + 5));
+
+    app.type("txtMensagemDigitada", " Hi ");
+    press("btnEncaminharMsg");
+    EXPECT_THAT(wire.takeRequests("grava_mensagem"), IsEmpty()) << "No pupil is chosen yet.";
+
+    app.choose("Drop_AlunoProfessor", 1);
+    wire.fail("grava_mensagem");
+    press("btnEncaminharMsg");
+    wire.answer("grava_mensagem", "0");
+    press("btnEncaminharMsg");
+    EXPECT_EQ(app.text("txtAlertMSG"), "Não foi possivel enviar está mensagem.");
+    press("btnAlertOk");
+
+    wire.restore();
+    wire.hold("grava_mensagem");
+    press("btnEncaminharMsg");
+    press("btnEncaminharMsg");
+    const QStringList requests = wire.takeRequests("grava_mensagem");
+    ASSERT_THAT(requests, SizeIs(3));
+    EXPECT_THAT(requests.last().toStdString(), EndsWith("escreveu: \n Hi "));
+}
+
+TEST_F(Messages, EmptyListsSaySoAndNoFailureLeavesACoverUp) {
+    prefs::setInt("Quintaro_idiomaSel", 1);
+    openAs("novato");
+    press("btnEntrada");
+    EXPECT_EQ(app.text("txtMsgAviso"), "There are no new messages in your mailbox.");
+
+    wire.setOffline(true);
+    press("btnEnviado");
+    EXPECT_TRUE(app.sees("canvasLoading"));
+    app.wait(1.5);
+    EXPECT_FALSE(app.sees("canvasLoading") || app.sees("txtMsgAviso"));
+
+    wire.restore();
+    wire.hold("pega_mensagens_recebidas");
+    press("btnFecharMensagem");
+    EXPECT_TRUE(app.sees("painelLoading")) << "Closing waits for the menu's badge.";
+    school.stop();
+    wire.letGo();
+    app.wait(0.1);
+    EXPECT_FALSE(app.sees("TituloMsg"));
+}
+
+} // namespace
+} // namespace varnel

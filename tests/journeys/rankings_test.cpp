@@ -1,0 +1,93 @@
+#include "support/menu_journey.h"
+
+namespace varnel {
+namespace {
+
+class Rankings : public MenuJourney {
+protected:
+    void open() {
+        wire.takeRequests();
+        tapInSideMenu("btnRanking");
+        app.wait(0.2);
+    }
+
+    void choose(const QString& list, int option) {
+        app.choose(list, option);
+        app.wait(0.1);
+    }
+
+    QStringList commands() { return wire.takeRequests().filter("&"); }
+    QList<Node> rows() const { return app.node("mostraInfo").children(); }
+    static QString colorOf(const Node& node) { return node.get("color").value<QColor>().name(); }
+};
+
+TEST_F(Rankings, EachChoiceSendsItsRequestAndShowsThePupilsOwnRow) {
+    openBookMenu("aluno");
+    open();
+    EXPECT_THAT(commands(), ElementsAre("select_lista&id_usuario=1001&tipo=aluno",
+                                        "ranking_nacional&categoria=1&categoria2=1&idAluno=1001"));
+    const struct {
+        QString list;
+        int option;
+        QString request;
+    } steps[] = {
+        {"dropLivros", 1, "ranking_nacional_livro&categoria=1&idLivro='10'&categoria2=1&idAluno=1001"},
+        {"dropPais", 1,
+         "ranking_escola_livro&idLivro='10'&idEscola=1&idAluno=1001&idEscola2=1&idLivro2='10'"},
+        {"dropLivros", 0, "ranking_escola&idEscola=1&idAluno=1001&idEscola2=1"},
+        {"dropClasse", 1, "ranking_grupo&idGrupo=2001"},
+        {"dropLivros", 7, "ranking_grupo_livro&idGrupo=2001&idLivro='14'"},
+    };
+    for (const auto& [list, option, request] : steps) {
+        choose(list, option);
+        EXPECT_THAT(commands(), ElementsAre(request));
+        QStringList highlighted;
+        for (const Node& row : rows())
+            if (colorOf(row) == "#d90000" && colorOf(row.child(1)) == "#ffffff")
+                highlighted << Label(row.child(1)).text() << Label(row.child(2)).text();
+        EXPECT_THAT(highlighted, ElementsAre("Lucas Araújo", "Varnel Campinas"));
+    }
+    app.tap("btnFecharRank");
+    EXPECT_FALSE(app.sees("dropPais"));
+}
+
+TEST_F(Rankings, OnlyTheNewestLoadIsShownAndAFailureTakesTheCoverDown) {
+    openBookMenu("professor");
+    open();
+    EXPECT_THAT(Dropdown(app.node("dropClasse")).options(), SizeIs(1 + 2));
+
+    wire.hold("ranking_escola");
+    choose("dropPais", 1);
+    EXPECT_TRUE(app.sees("TelaLoading"));
+    wire.answer("ranking_grupo", "1|Ana|A|Sul|9|1*2|Bia|A|Sul|8|2");
+    choose("dropClasse", 1);
+    wire.letGo();
+    app.wait(0.1);
+    ASSERT_THAT(rows(), SizeIs(2));
+    EXPECT_EQ(colorOf(app.node("aluno0")) + colorOf(app.node("aluno1")), "#ffffff#c2c2c2");
+
+    wire.setOffline(true);
+    choose("dropLivros", 2);
+    EXPECT_THAT(rows(), IsEmpty());
+    EXPECT_FALSE(app.sees("TelaLoading"));
+}
+
+TEST_F(Rankings, AFailedClassListWaitsForAChoiceAndACoordinatorNeedsNone) {
+    wire.fail("select_lista");
+    openBookMenu("aluno");
+    open();
+    EXPECT_THAT(commands(), SizeIs(1));
+    EXPECT_FALSE(app.sees("TelaLoading"));
+    choose("dropPais", 1);
+    EXPECT_THAT(rows(), Not(IsEmpty()));
+    app.tap("btnFecharRank");
+
+    prefs::setString("tipoUsuario", "O");
+    prefs::setInt("Quintaro_idiomaSel", 1);
+    open();
+    EXPECT_THAT(commands(), ElementsAre("ranking_nacional&categoria=1&categoria2=1&idAluno=1001"));
+    EXPECT_EQ(app.text("dropPais") + '/' + app.text("rotuloEscola"), "National Ranking/School");
+}
+
+} // namespace
+} // namespace varnel
