@@ -86,10 +86,12 @@ TEST_F(Messages, ATeacherWritesAPupilAnswersAndTheCoordinatorReachesEveryTeacher
     EXPECT_THAT(send(), HasSubstr("&todos=2002|2001|2003&dequem=3001&dequemnome=Sérgio Magalhães"
                                   "&paraquem=T&"));
     for (const QString teacher : {"2001", "2002", "2003"})
-        EXPECT_TRUE(schoolSays("pega_mensagens_recebidas&codigo=" + teacher).contains("Meeting|N*"));
+        EXPECT_TRUE(
+            schoolSays("pega_mensagens_recebidas&codigo=" + teacher).contains("Meeting|N*"));
     press("btnEscrever");
     app.choose("Drop_Grupo", 2);
-    EXPECT_THAT(send(), HasSubstr("&todos=3&dequem=3001&dequemnome=Sérgio Magalhães&paraquem=2002"));
+    EXPECT_THAT(send(),
+                HasSubstr("&todos=3&dequem=3001&dequemnome=Sérgio Magalhães&paraquem=2002"));
 
     switchUser();
     openAs("professor");

@@ -31,7 +31,8 @@ TEST_F(Rankings, EachChoiceSendsItsRequestAndShowsThePupilsOwnRow) {
         int option;
         QString request;
     } steps[] = {
-        {"dropLivros", 1, "ranking_nacional_livro&categoria=1&idLivro='10'&categoria2=1&idAluno=1001"},
+        {"dropLivros", 1,
+         "ranking_nacional_livro&categoria=1&idLivro='10'&categoria2=1&idAluno=1001"},
         {"dropPais", 1,
          "ranking_escola_livro&idLivro='10'&idEscola=1&idAluno=1001&idEscola2=1&idLivro2='10'"},
         {"dropLivros", 0, "ranking_escola&idEscola=1&idAluno=1001&idEscola2=1"},

@@ -164,7 +164,8 @@ TEST_F(Report, ClosingTheChartsDuringASwitchKeepsThemClosedAndStartsAfresh) {
 
     wire.takeRequests();
     press("btnGrafico");
-    EXPECT_THAT(wire.takeRequests(), ElementsAre("pega_dados_trabalho_aluno&id_aluno=1001&id_livro=0"));
+    EXPECT_THAT(wire.takeRequests(),
+                ElementsAre("pega_dados_trabalho_aluno&id_aluno=1001&id_livro=0"));
     EXPECT_THAT(completion(), ElementsAre("0%", "0%", "0%"));
     EXPECT_TRUE(Button(app.node("BotaoAvancaGrafico")).isInteractable());
     EXPECT_FALSE(Button(app.node("BotaoVoltaGrafico")).isInteractable());

@@ -76,7 +76,8 @@ TEST_F(Calendars, WritesTheDayIntoTheFieldThatOpenedIt) {
 TEST_F(Calendars, KeepsADaysEventsAcrossMonthsAndTellsItsSubscribers) {
     QStringList heard;
     calendar->OnEventCreated.subscribe([&](const ButtonEvent& event) { heard << event.name; });
-    calendar->OnEventRemoved.subscribe([&](const auto& left) { heard << QString::number(left.size()); });
+    calendar->OnEventRemoved.subscribe(
+        [&](const auto& left) { heard << QString::number(left.size()); });
     calendar->OnButtonClicked.subscribe([&](auto& day) { heard << "click " + day.button.name(); });
     calendar->OnSelectionChanged.subscribe([&](auto& day) { heard << day.eventImage; });
     const auto watching = calendar->OnMonthChanged.subscribe(

@@ -12,12 +12,10 @@ namespace {
 const QString dashes(50, '-');
 
 TEST(MessageEscape, UsesTheCodesThatOtherClientsUse) {
-    const std::pair<QString, QString> cases[] = {{"Ação", "A-1--6-o"},
-                                                 {"It's", "It-30-s"},
-                                                 {"¿Qué?", "-26-Qu-11-?"},
-                                                 {"ÇÁÑŸ¡ü", "-2--3_--20_--29_--27--25-"},
-                                                 {"øßå", "øßå"},
-                                                 {"", ""}};
+    const std::pair<QString, QString> cases[] = {
+        {"Ação", "A-1--6-o"},     {"It's", "It-30-s"},
+        {"¿Qué?", "-26-Qu-11-?"}, {"ÇÁÑŸ¡ü", "-2--3_--20_--29_--27--25-"},
+        {"øßå", "øßå"},           {"", ""}};
     for (const auto& [plain, coded] : cases) {
         EXPECT_EQ(encodeLetters(plain), coded);
         EXPECT_EQ(decodeLetters(coded), plain);
@@ -61,18 +59,19 @@ TEST(Recipients, EachListHasItsOwnSeparators) {
 }
 
 TEST(Ranking, ABrokenRecordDoesNotShiftTheOthers) {
-    EXPECT_THAT(parseRanking("1|Ana|Sul|90|1*oops|x*3|Caio|Norte|70", false),
-                ElementsAre(Standing{"1", "Ana", "Sul", "90"}, Standing{"", "Caio", "Norte", "70"}));
+    EXPECT_THAT(
+        parseRanking("1|Ana|Sul|90|1*oops|x*3|Caio|Norte|70", false),
+        ElementsAre(Standing{"1", "Ana", "Sul", "90"}, Standing{"", "Caio", "Norte", "70"}));
     EXPECT_THAT(parseRanking("1|Ana|Teens|Sul||4*", true),
                 ElementsAre(Standing{"4", "Ana", "Sul", "0"}));
     EXPECT_THAT(parseRanking("0", false), IsEmpty());
 }
 
 TEST(ReportLines, KeepsTheListedBooksNewestFirst) {
-    const QList<InfoLinhaRelatorio> lines =
-        parseReport("d1|in|Orvo Lab|out|Pallomar 1|-|Lessons 2*$d2|in|x|out|Tamble 1|9|L*$d3|short*$"
-                    "d4|in|Orvo Dictation|out|Solvi Advanced|80%|Lesson 3*$",
-                    teenageTitles());
+    const QList<InfoLinhaRelatorio> lines = parseReport(
+        "d1|in|Orvo Lab|out|Pallomar 1|-|Lessons 2*$d2|in|x|out|Tamble 1|9|L*$d3|short*$"
+        "d4|in|Orvo Dictation|out|Solvi Advanced|80%|Lesson 3*$",
+        teenageTitles());
     ASSERT_THAT(lines, SizeIs(2));
     EXPECT_THAT(lines[0].cells(), ElementsAre("d4", "in", "Solvi Advanced", "Orvo Dictation",
                                               "Lesson 3", "80%", "out"));
@@ -81,7 +80,8 @@ TEST(ReportLines, KeepsTheListedBooksNewestFirst) {
 
 TEST(ChartScores, EachLessonCountsOnceWithItsBestScore) {
     const BookScores scores = BookScores::parse(
-        "41|t|Orvo Dictation|Lesson 3|80|;41|t|Orvo Dictation|Unit 3|50;41|t|Orvo Dictation|Unit 3|70;"
+        "41|t|Orvo Dictation|Lesson 3|80|;41|t|Orvo Dictation|Unit 3|50;41|t|Orvo Dictation|Unit "
+        "3|70;"
         "41|t|Orvo Dictation|Lesson 1|69.9;41|t|Orvo Dictation|Lesson 2|soon;Orvo Dictation|short;"
         "41|t|Orvo Challenge|Lessons%204%20-%205|87,5;41|t|Orvo Challenge|Lessons 3|70;"
         "41|t|Orvo Lab|Lessons 1|-;41|t|Orvo Lab|Lesson 1|-;41|t|Orvo Lab|Lessons 2|100");

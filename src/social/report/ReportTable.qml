@@ -107,5 +107,5 @@ Item {
         }
     }
 
-    Pager { id: pager; scroller: scroller }
+    PageSnap { id: pager; scroller: scroller }
 }

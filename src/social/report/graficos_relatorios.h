@@ -7,7 +7,7 @@
 
 namespace varnel {
 
-class Pager;
+class PageSnap;
 
 /// One of the user's registered books.
 struct LivroInfo {
@@ -38,7 +38,7 @@ public:
     SCENE_NODE_AS(ScrollView, ScrollRectPaginacao, scrollRectPaginacao)
     SCENE_NODE_AS(Node, Content, content)
     SCENE_NODE(Node, objHorizontalbtnPaginacao)
-    SCENE_LINK(Pager, objHorizontalScrollSnap)
+    SCENE_LINK(PageSnap, objHorizontalScrollSnap)
     SCENE_VALUE_AS(QString, PagRelatorioClonada, pagRelatorioClonada, {})
     SCENE_VALUE(QString, btnPaginacaoConado, {})
     SCENE_VALUE_AS(QString, PrefabLinha, prefabLinha, {})

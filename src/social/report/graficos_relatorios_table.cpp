@@ -1,7 +1,7 @@
 #include "social/report/graficos_relatorios.h"
 
 #include "social/records.h"
-#include "social/report/pager.h"
+#include "social/report/page_snap.h"
 
 namespace varnel {
 

@@ -7,7 +7,7 @@ namespace varnel {
 /// Turns the pages of a horizontal scroller: by their buttons, by arrows, or by a swipe that snaps
 /// to a page. A page gets its rows only when it is about to be seen, so a long report opens as
 /// quickly as a short one.
-class Pager : public Component {
+class PageSnap : public Component {
     Q_OBJECT
     Q_PROPERTY(int current MEMBER current_ NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)

@@ -1,4 +1,4 @@
-#include "social/report/pager.h"
+#include "social/report/page_snap.h"
 
 namespace varnel {
 namespace {
@@ -9,14 +9,14 @@ constexpr double turningSwipe = 0.1;
 
 } // namespace
 
-SCENE_TYPE(Pager)
+SCENE_TYPE(PageSnap)
 
-void Pager::addPage(const Button& button, std::function<void()> fill) {
+void PageSnap::addPage(const Button& button, std::function<void()> fill) {
     button.onClick(this, [this, page = count()] { turnTo(page); });
     pages_.append({button, std::move(fill)});
 }
 
-void Pager::clear() {
+void PageSnap::clear() {
     slide_.kill();
     pages_.clear();
     current_ = 0;
@@ -24,7 +24,7 @@ void Pager::clear() {
     emit changed();
 }
 
-void Pager::turnTo(int page) {
+void PageSnap::turnTo(int page) {
     if (pages_.isEmpty())
         return;
     page = std::clamp(page, 0, count() - 1);
@@ -42,20 +42,20 @@ void Pager::turnTo(int page) {
     emit changed();
 }
 
-void Pager::beginSwipe() {
+void PageSnap::beginSwipe() {
     slide_.kill();
     fill(current_ - 1);
     fill(current_ + 1);
 }
 
-void Pager::endSwipe() {
+void PageSnap::endSwipe() {
     const double offset = scroller.get("contentX").toDouble() / scroller.size().width();
     const double swiped = offset - current_;
     scroller.set("offset", offset);
     turnTo(current_ + (swiped > turningSwipe) - (swiped < -turningSwipe));
 }
 
-void Pager::fill(int page) {
+void PageSnap::fill(int page) {
     if (page >= 0 && page < count() && pages_[page].fill)
         std::exchange(pages_[page].fill, nullptr)();
 }
