@@ -6,6 +6,7 @@ import "controller"
 Scene {
     Item {
         anchors.fill: parent
+        enabled: !panel.visible
         opacity: panel.visible ? 0 : 1
 
         Backdrop {}

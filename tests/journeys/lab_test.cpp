@@ -10,6 +10,17 @@ namespace {
 
 using LabLessons = LabJourney;
 
+QStringList textsThatDoNotFit() {
+    QStringList texts;
+    for (const Label label :
+         Node::findAll([](const Node& node) { return node.get("truncated").isValid(); })) {
+        const bool spills = label.get("contentWidth").toDouble() > label.size().width() + 1;
+        if (spills || label.get("truncated").toBool())
+            texts << label.get("text").toString();
+    }
+    return texts;
+}
+
 TEST_F(LabLessons, APupilListensSpeaksAnswersAndFindsItAllAgain) {
     openLesson(1);
     EXPECT_EQ(app.text("nomeLivro_text"), "Pallomar 1");
@@ -79,6 +90,7 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
             app.log();
             openLesson(number);
             EXPECT_THAT(app.log().filter(complaint), IsEmpty());
+            EXPECT_THAT(textsThatDoNotFit(), IsEmpty());
             EXPECT_GE(app.get("MudaTextoAtividade", "maxPag").toInt(), 4);
             EXPECT_THAT(Node::findAll([](const Node& node) {
                             return Image(node).source() == "lab/placeholder";
@@ -118,6 +130,9 @@ TEST_F(LabLessons, SwipesAndButtonsTurnThePagesAndTheLabelFollows) {
     app.wait(1.5);
     EXPECT_EQ(app.text("textAtv"), "Activity 2");
     EXPECT_NEAR(app.areaOf("PL1-L2-A2").center().x(), 640, 1);
+    app.resize({1600, 720});
+    app.wait(1.5);
+    EXPECT_NEAR(app.areaOf("PL1-L2-A2").center().x(), 800, 1);
 
     app.tap("btVoltaPag");
     app.wait(0.5);

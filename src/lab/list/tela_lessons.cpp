@@ -59,7 +59,7 @@ void telaLessons::addButton(int index) {
 
 void telaLessons::ClickLesson(int numLessonSelecionada) {
     if (TelaLab.isActive())
-        return; // The keyboard can still reach the buttons beneath the panel.
+        return;
     logDebug("Clicou na licao " + QString::number(numLessonSelecionada + 1));
     Lab::numLessonSelecionada = numLessonSelecionada;
     TelaLab.show();
