@@ -42,7 +42,7 @@ TEST_F(VideoLessons, OnePanelOpensUnderItsRow) {
     EXPECT_EQ(dropOf("GOP"), 70 * 5);
     EXPECT_EQ(dropOf("Lesson6"), 58 * 5);
     EXPECT_FALSE(app.sees("text:Greetings"));
-    EXPECT_TRUE(app.sees("text:Asking the way"));
+    EXPECT_TRUE(app.sees("text:Asking for directions"));
 
     app.tap("Lesson6");
     EXPECT_FALSE(Node::find("GOP"));
