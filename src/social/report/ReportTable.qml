@@ -70,12 +70,12 @@ Item {
         }
 
         Row {
-            visible: pager.count > 0
             anchors.right: parent.right
             spacing: 10
 
             RoundButton {
                 objectName: "previousPage"
+                visible: pager.count > 0
                 size: Theme.touchSize
                 iconName: "chevron_left"
                 enabled: pager.current > 0
@@ -99,6 +99,7 @@ Item {
 
             RoundButton {
                 objectName: "nextPage"
+                visible: pager.count > 0
                 size: Theme.touchSize
                 iconName: "chevron_right"
                 enabled: pager.current < pager.count - 1
