@@ -17,6 +17,15 @@ struct PatternNode : QSGTransformNode {
     std::unique_ptr<QSGTexture> texture;
 };
 
+/// The software renderer cuts opaque pictures out of what lies behind them, and drawing around such
+/// holes costs far more than it saves. So even an opaque tile is given an alpha channel.
+QImage blended(const QString& source, QSize size) {
+    QImage tile = artwork::render(source, size);
+    if (!tile.hasAlphaChannel())
+        tile.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return tile;
+}
+
 /// Where the copy that holds the item's edge begins, counted from that edge.
 double firstEdge(double shift, double period) {
     return std::floor(shift / period) * period - shift;
@@ -46,7 +55,7 @@ QSGNode* Tiles::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     if (!pattern || pattern->source != source_ || pattern->texture->textureSize() != sharp) {
         pattern = std::make_unique<PatternNode>();
         pattern->source = source_;
-        pattern->texture.reset(window()->createTextureFromImage(artwork::render(source_, sharp)));
+        pattern->texture.reset(window()->createTextureFromImage(blended(source_, sharp)));
     }
     while (QSGNode* copy = pattern->firstChild())
         delete copy;

@@ -6,8 +6,8 @@ Piece {
     property real length
 
     z: -1
-    Rectangle { y: 0.1 * pool.unit; width: water.width; height: 2.6 * pool.unit; color: "#9FE6EA" }
-    // Drawn over the swimmer.
+    Pattern { art: "pieces/water"; y: -0.2 * pool.unit; width: water.width; height: water.height }
+    // The same again, over the swimmer.
     Pattern {
         id: water
         parent: pool.Node.scene.foreground

@@ -24,7 +24,7 @@ Item {
         shift: Qt.point(parallax.travelled.x * pace, 0)
     }
 
-    Layer { art: "sky"; rest: -120; height: 960 }
+    Picture { y: Math.round(parallax.margin) - 120; source: "adventure/" + parallax.scenery + "/sky" }
     Layer { art: "clouds"; pace: 0.04; rest: 30; height: 240 }
     Layer { art: "far"; pace: 0.1; rest: 110; height: 420 }
     Layer { id: near; art: "near"; pace: 0.24; rest: 220; height: 400 }

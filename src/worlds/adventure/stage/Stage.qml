@@ -24,8 +24,6 @@ Scene {
 
     Item {
         objectName: "Script"
-        AudioSource { id: music; clip: "Sons/Musica/stage" + stage.number; loop: true; playOnEnable: true; volume: 0.45 }
-        AudioSource { id: lose; clip: "Sons/Efeitos/lose" }
         ScriptGeralAdv {
             id: manager
             faseAtual: stage.number
@@ -53,6 +51,9 @@ Scene {
             telaSelecionaAdv: choice
             selAdventureOBJs: choice.thumbnails
         }
+        // After the manager, which switches them off in time when the sound is off.
+        AudioSource { id: music; clip: "Sons/Musica/stage" + stage.number; loop: true; playOnEnable: true; volume: 0.45 }
+        AudioSource { id: lose; clip: "Sons/Efeitos/lose" }
     }
     Item { objectName: "Estrela"; AudioSource { clip: "Sons/Efeitos/star" } }
 
