@@ -10,11 +10,12 @@ function(varnel_library name)
     varnel_sources(sources)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} OBJECT ${sources})
-    # AUTOMOC would not notice a header that has just been added, unless a file it depends on changes.
-    set(listing ${CMAKE_CURRENT_BINARY_DIR}/${name}-sources.txt)
-    file(CONFIGURE OUTPUT ${listing} CONTENT "${sources}")
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF
-                                             AUTOGEN_TARGET_DEPENDS ${listing})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # AUTOMOC does not notice a header that has just been added; without its time stamp it looks again.
+    if(NOT "${sources}" STREQUAL "${VARNEL_SOURCES_OF_${name}}")
+        set(VARNEL_SOURCES_OF_${name} "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VARNEL_LIBRARIES ${name})
