@@ -49,7 +49,7 @@ QString registerAccount(School& school, const Request& request) {
     const Account account{.person = person.toInt(),
                           .userName = request.filledText("usuario"),
                           .passwordHash = hashPassword(password),
-                          .birthDay = request.date("cpf"),
+                          .birthDay = request.date("cpf", "d/M/yyyy"),
                           .gender = request.number("sexo", 1, 2),
                           .shares = request.number("compartilhar", 1, 2) == 1,
                           .englishLevel = request.number("nivel", 0, 3)};

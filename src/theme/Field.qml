@@ -8,6 +8,7 @@ T.TextField {
     property string icon
     property bool secret: false
     property color accent: Theme.blue
+    property color tint: "white"
     property real textAlpha: 1
 
     implicitWidth: 360
@@ -27,7 +28,7 @@ T.TextField {
 
     background: Rectangle {
         radius: Theme.radius - 2
-        color: field.enabled ? "white" : Theme.mist
+        color: field.enabled ? field.tint : Theme.mist
         border { width: 3; color: field.activeFocus ? field.accent : Theme.outline }
 
         Icon {

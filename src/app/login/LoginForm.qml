@@ -14,6 +14,7 @@ Card {
 
     width: 540
     height: 606
+    onVisibleChanged: if (visible) userField.forceActiveFocus()
 
     Column {
         id: column

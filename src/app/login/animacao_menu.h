@@ -33,6 +33,15 @@ public:
     Routine Logar();
     Routine AnimacaoEntrar();
 
+    // The panels that AcoesMenu brings over the form
+    SCENE_NODE_AS(Node, PnlRecuperarSenha, pnlRecuperarSenha)
+    SCENE_NODE_AS(Node, PnlAviso, pnlAviso)
+    SCENE_NODE(Node, pnlAvisoFundo)
+    SCENE_NODE(Node, pnlCriarConta1)
+    SCENE_NODE(Node, pnlCriarConta2)
+    SCENE_NODE(Node, pnlCriarConta3)
+    SCENE_NODE(Node, pnlCriarConta4)
+
     // The opening and the moving background: animacao_menu_opening.cpp
     SCENE_NODE_AS(Node, PnlAbertura, pnlAbertura)
     SCENE_NODE(Node, fundoNuvem)

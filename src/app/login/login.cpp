@@ -38,8 +38,7 @@ void login::SalvarLogin(const QString& resposta, const QString& usuario, const Q
 
 Routine login::enviaEmailRecuperacao() {
     const QString address = prefs::getString("email");
-    const Answer answer =
-        co_await Command("envia_email").with("eAluno", "S").with("email", address).send();
+    const Answer answer = co_await requestRecoveryMail(address);
     logDebug(answer ? answer.payload : answer.error);
 }
 

@@ -2,9 +2,12 @@
 
 namespace varnel {
 
+Command loginCommand(const QString& userName, const QString& password) {
+    return Command("login").with("usuario", userName).with("senha", password);
+}
+
 Task<SignIn> signIn(QString userName, QString password) {
-    const Answer answer =
-        co_await Command("login").with("usuario", userName).with("senha", password).send();
+    const Answer answer = co_await loginCommand(userName, password).send();
     logDebug(answer ? answer.payload : answer.error);
 
     const LoginRecord record(answer.payload);
@@ -12,6 +15,10 @@ Task<SignIn> signIn(QString userName, QString password) {
     if (record.isComplete())
         co_return SignIn{Accepted, record};
     co_return SignIn{answer || answer.isRefusal() ? Refused : NoConnection, record};
+}
+
+Task<Answer> requestRecoveryMail(const QString& address) {
+    return Command("envia_email").with("eAluno", "S").with("email", address).send();
 }
 
 bool isAllowedBook(const QString& id) {

@@ -20,8 +20,12 @@ struct SignIn {
     LoginRecord record;
 };
 
+Command loginCommand(const QString& userName, const QString& password);
 /// Sends `login`, and logs its payload or its error.
 Task<SignIn> signIn(QString userName, QString password);
+
+/// The payload starts with "1" when the service has mailed a password to the address.
+Task<Answer> requestRecoveryMail(const QString& address);
 
 /// Whether the app serves the book to a pupil.
 bool isAllowedBook(const QString& id);

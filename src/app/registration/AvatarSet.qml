@@ -1,0 +1,38 @@
+import QtQuick
+import Varnel
+import Varnel.Theme
+
+// The three avatars of one gender. It pops up each time it is shown.
+Row {
+    id: set
+
+    required property AcoesMenu actions
+    required property string figure
+    required property var names
+
+    Node.active: false
+    spacing: 20
+
+    OpenCloseAnimation { id: popUp }
+    AtivarAoCarregar { animation: popUp }
+
+    Repeater {
+        model: [{ emblem: "🧭", color: Theme.gold }, { emblem: "🚀", color: Theme.sky }, { emblem: "🎨", color: "#C9A9FF" }]
+
+        Choice {
+            required property var modelData
+            required property int index
+
+            objectName: "avatar" + (index + 1)
+            width: 238
+            height: 340
+            captions: set.names[index]
+            chosen: set.actions.classeAvatarSelecionada === index + 1
+            onClicked: set.actions.defineAvatar(index + 1)
+
+            Rectangle { x: 19; y: 50; width: 200; height: 200; radius: 100; color: Qt.alpha(modelData.color, 0.55) }
+            Picture { x: 14; y: 14; width: 184; height: 282; source: "avatars/" + set.figure }
+            Emoji { x: 152; y: 208; size: 60; text: modelData.emblem }
+        }
+    }
+}
