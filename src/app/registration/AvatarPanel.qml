@@ -83,7 +83,7 @@ Step {
     Entry {
         id: nameEntry
         x: panel.side
-        y: 520
+        y: 512
         width: 560
         captions: ["Nome do avatar", "Avatar name", "Nombre del avatar"]
 

@@ -46,8 +46,8 @@ Step {
 
     Column {
         x: 494
-        y: 132
-        spacing: 14
+        y: 164
+        spacing: 26
 
         Tip {
             emoji: "🎟️"
