@@ -59,6 +59,11 @@ QSizeF artwork::naturalSize(const QString& path) {
     return known.value(path);
 }
 
+QImage artwork::atNaturalSize(const QString& path, const QColor& tint) {
+    const QSize size = QFile::exists(fileOf(path)) ? naturalSize(path).toSize() : QSize();
+    return size.isEmpty() ? QImage() : render(path, size, tint);
+}
+
 QImage artwork::render(const QString& path, QSize size, const QColor& tint,
                        const QVariantMap& recolor) {
     static QCache<QString, QImage> recent(cacheBytes);

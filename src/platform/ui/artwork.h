@@ -13,5 +13,7 @@ QSizeF naturalSize(const QString& path);
 /// `recolor` maps colours, spelled as the drawing spells them, to those to draw in their place.
 QImage render(const QString& path, QSize size, const QColor& tint = Qt::white,
               const QVariantMap& recolor = {});
+/// Null when there is no such drawing.
+QImage atNaturalSize(const QString& path, const QColor& tint = Qt::white);
 
 } // namespace varnel::artwork

@@ -100,6 +100,11 @@ bool keyboard::wentUp(Qt::Key key) {
     return InputState::current().recent.keysReleased.contains(key);
 }
 
+void keyboard::neverShowFor(const Node& field) {
+    if (QQuickItem* item = field.item())
+        item->setFlag(QQuickItem::ItemAcceptsInputMethod, false);
+}
+
 QString keyboard::typedText() {
     return InputState::current().recent.typed;
 }

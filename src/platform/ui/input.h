@@ -8,6 +8,9 @@
 // They report every event, whatever widget it fell on.
 
 namespace varnel {
+
+class Node;
+
 namespace pointer {
 
 /// Canvas pixels from the lower left corner.
@@ -30,6 +33,8 @@ bool wentDown(Qt::Key key);
 bool wentUp(Qt::Key key);
 /// What was typed since the last frame.
 QString typedText();
+/// The field still takes real keys, but the device opens no keyboard on the screen for it.
+void neverShowFor(const Node& field);
 
 } // namespace keyboard
 } // namespace varnel

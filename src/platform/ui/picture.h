@@ -44,11 +44,12 @@ signals:
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    QRectF drawnArea() const;
+    /// The pixels to stretch over a drawn area of that size.
+    virtual QImage imageFor(QSizeF size);
 
 private:
-    QRectF drawnArea() const;
     QRectF filledArea() const;
-    QImage imageFor(QSizeF size);
 
     QString source_;
     QImage pixels_;
