@@ -96,4 +96,6 @@ Scene {
         cha: challenges
         bookTitle: bar.title
     }
+
+    Item { Camera {} RemoveCameraSeNecessario {} }
 }

@@ -15,8 +15,8 @@ TEST(RegistrationRules, ABirthDateIsADayThatExistsFrom1900To2030) {
 }
 
 TEST(RegistrationRules, EmailAddresses) {
-    for (const char* address : {"a@ab.co", "joão.d-a_1@escola.com.br", "12@x1.info",
-                                "ana@192.168.001.255", "1.2@ab.org"})
+    for (const char* address :
+         {"a@ab.co", "joão.d-a_1@escola.com.br", "12@x1.info", "ana@192.168.001.255", "1.2@ab.org"})
         EXPECT_TRUE(isEmailAddress(address)) << address;
     for (const char* address :
          {"", "ana", "1@ab.co", "ana.@ab.co", "ana+1@ab.co", "ana@a.co", "ana@1ab.co", "ana@ab.c",

@@ -106,12 +106,12 @@ TEST_F(Registering, APupilRegistersAndSignsInWithTheBookOfTheCode) {
     reachLastPanel("ALUNO01", "x' OR '1'='1");
     app.tap("botoesNivel2");
     press("btSalvarCadastro");
-    EXPECT_THAT(wire.takeRequests(),
-                ElementsAre("cadastra&cpf=07/03/2014&codigo=ALUNO01&usuario=manuela&senha=" +
-                                password +
-                                "&email=manuela.dias@example.com&compartilhar=1&nivel=2&sexo=2",
-                            "login&usuario=manuela&senha=" + password,
-                            "cadastra_avatar&id_aluno=1101&nome=x' OR '1'='1&classe=2&evolucao=0"));
+    EXPECT_THAT(
+        wire.takeRequests(),
+        ElementsAre("cadastra&cpf=07/03/2014&codigo=ALUNO01&usuario=manuela&senha=" + password +
+                        "&email=manuela.dias@example.com&compartilhar=1&nivel=2&sexo=2",
+                    "login&usuario=manuela&senha=" + password,
+                    "cadastra_avatar&id_aluno=1101&nome=x' OR '1'='1&classe=2&evolucao=0"));
     EXPECT_EQ(app.text("mensagCadastroTXT"), congratulations);
     EXPECT_FALSE(prefs::has("AlunoLogado"));
     press("outcomeOk");
@@ -162,8 +162,9 @@ TEST_F(Registering, TheAccountPanelNamesEachMistake) {
     app.type("senhaConfirmCadastro", "abc");
     app.paste("eMailCadastro", QString(10'000, 'a') + "@example.com");
     press("stepNext2");
-    EXPECT_THAT(alerts(), ElementsAre("Very short name.", "Enter a valid date.", "Enter a password.",
-                                      "Please enter a valid email.", "Enter the code."));
+    EXPECT_THAT(alerts(),
+                ElementsAre("Very short name.", "Enter a valid date.", "Enter a password.",
+                            "Please enter a valid email.", "Enter the code."));
     EXPECT_TRUE(isTinted("senhaCadastro"));
     EXPECT_THAT(wire.takeRequests(), IsEmpty());
 

@@ -23,17 +23,19 @@ TEST_F(Samples, TheSceneDrawsTheInvertedMaskAndTheCappedLine) {
     const QString purple = "#7b3fe4";
     EXPECT_EQ(colourAt("starMask", {85, 85}), paper);
     EXPECT_NE(colourAt("starMask", {5, 5}), paper);
-    EXPECT_EQ(colourAt("arrow", {55, 85}), purple);   // The body.
-    EXPECT_EQ(colourAt("arrow", {110, 20}), purple);  // The wedge of the bend.
-    EXPECT_EQ(colourAt("arrow", {338, 34}), purple);  // The tip of the cap,
-    EXPECT_EQ(colourAt("arrow", {333, 21}), paper);   // and the corner that it leaves out.
+    EXPECT_EQ(colourAt("arrow", {55, 85}), purple);  // The body.
+    EXPECT_EQ(colourAt("arrow", {110, 20}), purple); // The wedge of the bend.
+    EXPECT_EQ(colourAt("arrow", {338, 34}), purple); // The tip of the cap,
+    EXPECT_EQ(colourAt("arrow", {333, 21}), paper);  // and the corner that it leaves out.
 }
 
 TEST_F(Samples, AGameKeepsItsBestAndItsLatestScore) {
     prefs::setString("nomeJogador_gv1Carregado", "Ana");
-    const std::array<int, 5> cases[] = {
-        // Right, wrong, questions, latest score, best score
-        {8, 2, 4, 15, 15}, {3, 5, 4, 0, 15}, {7, 0, 3, 23, 23}, {7, 0, 0, 0, 23}};
+    const std::array<int, 5> cases[] = {// Right, wrong, questions, latest score, best score
+                                        {8, 2, 4, 15, 15},
+                                        {3, 5, 4, 0, 15},
+                                        {7, 0, 3, 23, 23},
+                                        {7, 0, 0, 0, 23}};
     for (const auto& [right, wrong, questions, latest, best] : cases) {
         Util::AcabouJogoGenerico(right, wrong, questions, "quiz");
         EXPECT_EQ(prefs::getInt("pontoFinalJogoGavrendo1"), latest);
@@ -66,7 +68,8 @@ TEST_F(Samples, TheHelpersTellParityAndPrint) {
 TEST_F(Samples, ProgressCanBeFakedAndErased) {
     progress::chooseBook(47);
     prefs::setString("CodAluno", "7");
-    app.loadText("Item { CompletaJogos {} ZeraPF { podeMudar: false } ZeraPF { zeraTudo: false; fase: 3 } }");
+    app.loadText("Item { CompletaJogos {} ZeraPF { podeMudar: false } ZeraPF { zeraTudo: false; "
+                 "fase: 3 } }");
     app.call("completaJogos", "completarJogos");
     EXPECT_EQ(prefs::getInt("477atual"), 3);
     EXPECT_EQ(prefs::getInt("477CHALLENGE_Comp1"), 10);

@@ -27,9 +27,11 @@ TEST_F(Behaviours, APressOnATransparentPixelReachesWhatLiesBeneath) {
         return app.loadText(R"(Pressable {
             width: 170; height: 170; onClicked: text = "beneath"
             Pressable {
-                property string source: ")" + source + R"("
+                property string source: ")" +
+                            source + R"("
                 objectName: "top"; anchors.fill: parent; onClicked: parent.text = "top"
-                )" + filter + " {} } }");
+                )" + filter +
+                            " {} } }");
     };
     const auto hitAt = [&](const Label& scene, QPointF point) {
         app.tapAt(point);

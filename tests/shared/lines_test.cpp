@@ -44,7 +44,8 @@ TEST(Lines, TooFewOrCoincidingPoints) {
     line.Points = {{5, 5}};
     EXPECT_TRUE(line.buildMesh(cornerPivot).isEmpty());
     line.Points = {{5, 5}, {5, 5}};
-    EXPECT_EQ(described(line.buildMesh(cornerPivot)).first(), "5,4:0,0 5,6:0,1 5,6:0.5,1 5,4:0.5,0");
+    EXPECT_EQ(described(line.buildMesh(cornerPivot)).first(),
+              "5,4:0,0 5,6:0,1 5,6:0.5,1 5,4:0.5,0");
 
     UILineRenderer_Personal personal;
     personal.relativeSize = personal.UseMargins = true;

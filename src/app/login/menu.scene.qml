@@ -30,6 +30,8 @@ Scene {
     Wizard { id: wizard; anchors.fill: parent; actions: actions; cover: cover }
     LoadingCover { id: cover }
 
+    Item { objectName: "Efeitos_Audio"; AudioSource { volume: 0.6 } SomQuandoClica {} }
+
     Item {
         objectName: "controle"
 

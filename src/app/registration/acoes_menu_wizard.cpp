@@ -65,9 +65,9 @@ void AcoesMenu::AbrirOuFecharPnlCriarConta4(bool ehParaAbrir) {
 }
 
 void AcoesMenu::resetaTelaCadastrar() {
-    for (const InputField& field : {codigoCadastro, dataNasciCadastro, senhaCadastro,
-                                    senhaConfirmCadastro, nomeCadastro, eMailCadastro,
-                                    nomeAvatarCadastro}) {
+    for (const InputField& field :
+         {codigoCadastro, dataNasciCadastro, senhaCadastro, senhaConfirmCadastro, nomeCadastro,
+          eMailCadastro, nomeAvatarCadastro}) {
         field.setText({});
         tint(field, true);
     }

@@ -74,4 +74,6 @@ Scene {
         // After the player, which must see a track reach its end before the source stops it.
         AudioSource {}
     }
+
+    Item { Camera {} RemoveCameraSeNecessario {} }
 }

@@ -82,8 +82,8 @@ void Graphic::draw(Mesh quads) {
 
     // A mesh may leave its node, but what lies more than a screen away is not drawn.
     const QSizeF screen = SceneStack::current().canvas().size();
-    const QRectF reach = item.boundingRect() +
-                         QMarginsF(screen.width(), screen.height(), screen.width(), screen.height());
+    const QRectF reach = item.boundingRect() + QMarginsF(screen.width(), screen.height(),
+                                                         screen.width(), screen.height());
     const QRect bounds = (corners.boundingRect() & reach).toAlignedRect();
     if (bounds.isEmpty())
         return picture.setPixels({});

@@ -24,7 +24,8 @@ SCENE_TYPE(clicaVazioUIv2)
 QPoint spritePixelAt(Vec2 point, QSizeF size, QSize spriteSize, QMargins borders) {
     return {
         spriteIndex(point.x(), size.width(), spriteSize.width(), borders.left(), borders.right()),
-        spriteIndex(point.y(), size.height(), spriteSize.height(), borders.bottom(), borders.top())};
+        spriteIndex(point.y(), size.height(), spriteSize.height(), borders.bottom(),
+                    borders.top())};
 }
 
 void clicaVazioUI::onStart() {
