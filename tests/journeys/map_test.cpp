@@ -1,5 +1,9 @@
 #include "support/map_journey.h"
 
+#include "worlds/map/movimentacao.h"
+
+#include <QRandomGenerator>
+
 namespace varnel {
 namespace {
 
@@ -134,6 +138,30 @@ TEST_F(WalkingTheMap, NoObstacleCanBeWalkedThroughHoweverOftenTheChildTaps) {
     }
     pushTowards({15.5, 12.6});
     EXPECT_GT(character().x(), 19.4);
+}
+
+TEST_F(WalkingTheMap, WildTappingNeverTakesTheChildOffTheScreen) {
+    const QRectF view(0, 0, 1280, 720);
+    QRandomGenerator random(8);
+    for (int step = 0; step <= 5; ++step) {
+        openMapAtStep(step);
+        for (int taps = 0; taps < 120; ++taps) {
+            const QPointF point(random.bounded(110, 1170), random.bounded(720));
+            app.tapAt(point);
+            app.wait(random.bounded(1.5));
+            if (app.sees("closePanel")) {
+                app.tap("closePanel");
+                app.wait(1.6);
+            }
+            app.waitUntil([&] { return !app.sees("Movie"); });
+            if (!movimentacao::isCarried()) {
+                ASSERT_TRUE(view.contains(app.areaOf("Sprite").center()))
+                    << "step " << step << ", screen " << screen() << ", at "
+                    << testing::PrintToString(character());
+            }
+        }
+        leaveMap();
+    }
 }
 
 TEST_F(WalkingTheMap, EveryMarkerIsOnItsScreenAndOpensItsOwnActivity) {

@@ -32,7 +32,7 @@ Scrim {
             border { width: 12; color: panel.accent }
 
             Emoji { anchors.centerIn: parent; size: 104; text: launcher.picture }
-            Picture { visible: launcher.bestScore > 6; x: 144; width: 64; height: 64; source: "map/props/tick" }
+            Picture { visible: launcher.isPassed; x: 144; width: 64; height: 64; source: "map/props/tick" }
         }
 
         Heading { y: 112; width: parent.width; size: 28; color: panel.accent; text: launcher.isChallenge ? "Challenge" : "Dictation" }

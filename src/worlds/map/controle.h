@@ -14,7 +14,7 @@ class Controle : public Component {
 public:
     /// One step of the map.
     struct Acoes {
-        /// The event's nodes, in the order that its part in controle_events.cpp gives.
+        /// The event's nodes, in the order that controle_events.cpp gives.
         QList<Node> Objetos;
         /// Where the character is put, and on which screen, when the map opens at this step.
         Vec2 localInicio;

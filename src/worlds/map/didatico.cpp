@@ -8,8 +8,17 @@
 
 namespace varnel {
 namespace {
+
 constexpr double refreshSeconds = 1;
+
+QStringList picturesOf(const QList<children::Activity>& activities) {
+    QStringList pictures;
+    for (const children::Activity& activity : activities)
+        pictures << activity.picture;
+    return pictures;
 }
+
+} // namespace
 
 SCENE_TYPE(Didatico)
 
@@ -19,6 +28,9 @@ children::ActivityId Didatico::activity() const {
 }
 
 void Didatico::onStart() {
+    const children::Book& book = children::book(children::chosenBook());
+    ImagensCha = picturesOf(book.challenges);
+    ImagensDic = picturesOf(book.dictations);
     refresh();
     if (Completo)
         children::markEarned(children::albums.front(), Game);
@@ -26,10 +38,8 @@ void Didatico::onStart() {
 }
 
 void Didatico::refresh() {
-    const children::ActivityId id = activity();
-    Completo = children::isPassed(children::bestScore(id));
-    if (const children::Activity* content = children::book(id.book).activity(id.kind, Game))
-        Imagem.setText(content->picture);
+    Completo = children::isPassed(children::bestScore(activity()));
+    Imagem.setText((tipo == CHALLENGE ? ImagensCha : ImagensDic).value(Game - 1));
     Check.setActive(Completo);
 }
 

@@ -19,6 +19,9 @@ public:
     SCENE_VALUE_AS(bool, Completo, completo, false)
     SCENE_NODE_AS(Label, Imagem, imagem)
     SCENE_NODE_AS(Node, Check, check)
+    /// The book's marker pictures; entry n - 1 belongs to activity n.
+    QStringList ImagensCha;
+    QStringList ImagensDic;
     /// The panel that a tap opens.
     Node ChamaDidaticos;
 
