@@ -6,6 +6,8 @@
 #include "progress/progress_services.h"
 #include "shared/estatico.h"
 
+#include <stdexcept>
+
 namespace varnel {
 namespace {
 
@@ -86,6 +88,10 @@ bool ControleMenu::SeForProfessor() const {
 
 QString ControleMenu::CodParaLivro(int livro) {
     return ProgressServices::CodParaLivro(livro);
+}
+
+void ControleMenu::CodParaLivro() {
+    throw std::logic_error("CodParaLivro needs a book id");
 }
 
 } // namespace varnel

@@ -75,6 +75,8 @@ public:
     Q_INVOKABLE void ChamaPlayer();
     Q_INVOKABLE bool SeForProfessor() const;
     static QString CodParaLivro(int livro);
+    /// Always fails: a title needs a book.
+    [[noreturn]] static void CodParaLivro();
     Routine checkInternetConnection(std::function<void(bool)> action);
 
     // What the school knows: controle_menu_school.cpp

@@ -42,6 +42,7 @@ Scene {
                         markName: "checkDic" + (index + 1)
                         width: (dictations.width + screen.gap) / dictations.columns - screen.gap
                         height: (dictations.height + screen.gap) / dictations.lines - screen.gap
+                        textSize: dictations.lines === 3 ? Theme.buttonSize : Theme.headingSize
                         onClicked: list.seleciona("d_" + (index + 1))
                     }
                 }

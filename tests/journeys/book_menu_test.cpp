@@ -166,9 +166,10 @@ TEST_F(BookMenu, TheSideMenuOpensEachOverlayOnceAndOnlyOnline) {
     app.tap("btnFecharSemInternet");
     wire.restore();
 
-    const std::pair<const char*, Node*> overlays[] = {{"btnRanking", &ControleMenu::TelaRank},
-                                                      {"btnMensagens", &ControleMenu::TelaMensagens},
-                                                      {"btnRelatorio", &ControleMenu::TelaRelatorio}};
+    const std::pair<const char*, Node*> overlays[] = {
+        {"btnRanking", &ControleMenu::TelaRank},
+        {"btnMensagens", &ControleMenu::TelaMensagens},
+        {"btnRelatorio", &ControleMenu::TelaRelatorio}};
     for (const auto& [button, overlay] : overlays) {
         wire.takeRequests();
         wire.hold("");

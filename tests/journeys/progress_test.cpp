@@ -128,7 +128,9 @@ TEST_F(Progress, APassMadeWhileTheSchoolIsDownSurvivesARestartAndArrivesOnce) {
     EXPECT_EQ(atSchool(lessons), passed({2, 5}));
     EXPECT_THAT(wire.takeRequests("trabalho_aluno"), SizeIs(1));
     EXPECT_EQ(schoolSays("LivroAlunoRelatorio&id_aluno=1002"), "1");
-    EXPECT_NE(schoolSays("pega_rank&id_avatar=" + schoolSays("pega_avatar&id_aluno=1002").section('|', 0, 0)), "0|0|0");
+    EXPECT_NE(schoolSays("pega_rank&id_avatar=" +
+                         schoolSays("pega_avatar&id_aluno=1002").section('|', 0, 0)),
+              "0|0|0");
 
     // Confirmed again, the copy follows the school, which may reset it.
     setAtSchool(lessons, "");
@@ -231,8 +233,8 @@ TEST_F(Progress, EachRecordGoesOutAsAMarkAndALine) {
     openActivityList(10, "novato");
     app.wait(0.2);
     prefs::setString(dictationQueue, recordOf("7", "60"));
-    prefs::setString(challengeQueue,
-                     recordOf("1%20-%203", "85") + "*10|cut|short" + recordOf("4%20-%206", "68.75"));
+    prefs::setString(challengeQueue, recordOf("1%20-%203", "85") + "*10|cut|short" +
+                                         recordOf("4%20-%206", "68.75"));
     wire.takeRequests();
     handOff("D", 0, 0);
 
@@ -243,7 +245,8 @@ TEST_F(Progress, EachRecordGoesOutAsAMarkAndALine) {
         ElementsAre("gravaDados&vlr=cha_1002_10_1%20-%203&texto_gravar=S&pontosRankCha=85",
                     line + "Challenge&livro=Pallomar%201&score=85" + times + "Lessons%201%20-%203",
                     "gravaDados&vlr=cha_1002_10_4%20-%206&texto_gravar=S&pontosRankCha=68.75",
-                    line + "Challenge&livro=Pallomar%201&score=68.75" + times + "Lessons%204%20-%206",
+                    line + "Challenge&livro=Pallomar%201&score=68.75" + times +
+                        "Lessons%204%20-%206",
                     "gravaDados&vlr=dic_1002_10_7&texto_gravar=S&pontosRankDic=60",
                     line + "Dictation&livro=Pallomar%201&score=60" + times + "Lesson%207"));
     EXPECT_EQ(prefs::getString(challengeQueue) + prefs::getString(dictationQueue), "");
