@@ -70,6 +70,8 @@ TEST_F(CourseContent, TheBankHasEachBooksLessonsSentencesAndSpellings) {
     EXPECT_THAT(bank.lesson(0, 0).at(1),
                 ElementsAre("Are you nine years old?", "Are you 9 years old?"));
     EXPECT_THAT(bank.lesson(0, 0).at(2), ElementsAre("Yes, I am.", "Yes I am."));
+    EXPECT_THAT(bank.lesson(0, 6).at(0), ElementsAre("She's in front of the kitchen door.",
+                                                     "She is in front of the kitchen door."));
     EXPECT_THAT(bank.lesson(9, 2).at(8), ElementsAre("We saw mom's old photos."));
 }
 

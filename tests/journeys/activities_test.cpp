@@ -242,6 +242,14 @@ TEST_F(Activities, Book44AsksSixteenQuestionsInFourPhasesAndReportsTheFraction) 
     EXPECT_FALSE(app.sees("checkCha1"));
 }
 
+TEST_F(Activities, AWonChallengeIsMarkedEvenWhenLeftByTheBackButton) {
+    openList("novato", 10);
+    open("Lessons 1-3");
+    playChallenge(14, 20);
+    leaveBy("btVoltar");
+    EXPECT_TRUE(app.sees("checkCha1"));
+}
+
 TEST_F(Activities, LeavingEarlyOrAskingForUnknownContentStoresNothing) {
     openList("novato", 10);
     open("Lesson 1");

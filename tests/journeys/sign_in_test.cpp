@@ -169,6 +169,36 @@ TEST_F(SigningIn, AFailedAvatarRequestLeavesAFormThatWorksAndIsBoundOnce) {
     app.waitForScene("menuLogado");
 }
 
+TEST_F(SigningIn, ThePlainFormSavesOnlyTheCredentialsAndStaysWhenItsSceneIsMissing) {
+    app.loadText(R"(Scene {
+        Column {
+            Field { id: user }  Field { id: password }  BigButton { id: button }
+            Alert { id: alert; Node.active: false }
+        }
+        Login { txtLogUser: user; txtLogPassword: password; btLogin: button; alerta: alert } })");
+    const auto submit = [&](const QString& password) {
+        app.type("txtLogUser", "livro13");
+        app.type("txtLogPassword", password);
+        app.tap("btLogin");
+        app.wait(0.1);
+    };
+    submit("wrong");
+    EXPECT_EQ(app.text("Alerta"), "Senha ou usuário incorreto");
+    submit("varnel");
+    EXPECT_EQ(account::savedPassword(), "varnel");
+    EXPECT_FALSE(prefs::has("AlunoLogado") || prefs::has("IdLivrosCadastrados"));
+    EXPECT_THAT(app.log(), Contains("There is no scene \"principal\""));
+    EXPECT_TRUE(app.sees("btLogin"));
+}
+
+TEST_F(SceneTest, TheHoldingScreenGivesWayAfterFourSeconds) {
+    app.loadText(R"(Scene { Inicio { cenaACarregar: "menu" } })");
+    app.wait(3.9);
+    EXPECT_THAT(app.scenes(), Not(Contains("menu")));
+    app.wait(0.2);
+    EXPECT_THAT(app.scenes(), ElementsAre("menu"));
+}
+
 TEST_F(SigningIn, EveryFrameOfTheOpeningAndTheGrowingFormCanBeDrawn) {
     for (int frame = 0; frame < 6 * framesPerSecond; ++frame) {
         app.frame();

@@ -102,7 +102,8 @@ void challenge::acabaJogo() {
     keepBestScore(score().stored());
     queueReport(nomeDaLicao, totaliza);
 
-    pcent.setText(QString::number(score().shown()) + '%');
+    const ChallengeScore ofThoseAnswered{acertos, std::max(1, acertos + erros)};
+    pcent.setText(QString::number(ofThoseAnswered.shown()) + '%');
     acertouX.setText(QString::number(acertos));
     errouX.setText(QString::number(erros));
     painelScore.show();

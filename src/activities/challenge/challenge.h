@@ -45,7 +45,8 @@ public:
     Q_INVOKABLE void testaAcerto(int ac);
     Q_INVOKABLE void acabaJogo();
     Q_INVOKABLE void gravaDados() { handOff(score().points()); }
-    Q_INVOKABLE void btVoltar() { handOff(0); }
+    /// An unfinished game counts nothing. A finished one keeps its points whichever way it is left.
+    Q_INVOKABLE void btVoltar() { handOff(jogoTerminou ? score().points() : 0); }
 
     Q_INVOKABLE void setaPlayerPrefLivro(int id);
     Q_INVOKABLE void setaPlayerPrefIlha(int id);

@@ -31,6 +31,7 @@ Item {
         height: 130
 
         Heading { id: word; anchors { centerIn: parent; verticalCenterOffset: -12 } color: "white"; size: 38 }
+        ZorvTween { escala: ({ ativo: true, destino: Qt.point(0, 0), tempo: 0.3, espera: 4.2, tipo: "EaseInBack" }) }
     }
 
     // Hides the village until the clouds fly off.
