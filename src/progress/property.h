@@ -25,6 +25,10 @@ inline constexpr std::array allProperties{
     Property::chasCompletosSemAdv, Property::jaJogouAdventure,
 };
 
+/// What a first play of the Adventure starts afresh, in the order in which it is sent.
+inline constexpr std::array adventureLists{Property::dicsCompletos, Property::chasCompletos,
+                                           Property::adventureFaseCompleta, Property::bestScore};
+
 inline constexpr int stageCount = 3;
 
 /// What the property's name starts with; the player key follows.

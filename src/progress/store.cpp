@@ -11,6 +11,7 @@ class Copy {
 public:
     explicit Copy(Property property) : property_(property), name_(nameOf(property)) {}
 
+    Property property() const { return property_; }
     const QString& name() const { return name_; }
     QString text() const { return prefs::value(name_).toString(); }
 
@@ -29,7 +30,7 @@ public:
     bool isUnconfirmed() const { return prefs::has(unconfirmedKey()); }
     void setUnconfirmed(bool is) const { note(unconfirmedKey(), is); }
 
-    /// False before the first download and after a failed write: the school may then hold
+    /// False before the first download and after any failed request: the school may then hold
     /// achievements that this device has never seen.
     bool knowsSchoolValue() const { return prefs::has(downloadedKey()); }
     void setKnowsSchoolValue(bool knows) const { note(downloadedKey(), knows); }
@@ -52,10 +53,12 @@ std::optional<Property> propertyNamed(const QString& name) {
     return found == allProperties.end() ? std::nullopt : std::optional(*found);
 }
 
-Task<Answer> readFromSchool(QString name) {
-    const Answer answer = co_await Command("pegaDados").with("vlr", name).send();
-    if (!answer)
-        logDebug("Could not read " + name + ": " + answer.error);
+Task<Answer> readFromSchool(Copy copy) {
+    const Answer answer = co_await Command("pegaDados").with("vlr", copy.name()).send();
+    if (!answer) {
+        logDebug("Could not read " + copy.name() + ": " + answer.error);
+        copy.setKnowsSchoolValue(false);
+    }
     co_return answer;
 }
 
@@ -67,10 +70,18 @@ Task<bool> writeToSchool(QString name, QString text) {
     co_return bool(answer);
 }
 
+/// Until the school knows that the Adventure was started, every stage counts as a first play and
+/// resets the confirmed lists. What is achieved meanwhile must therefore stay unconfirmed.
+bool wouldBeLostToFirstPlay(const Copy& copy) {
+    return std::ranges::count(adventureLists, copy.property()) > 0 &&
+           isUnconfirmed(Property::jaJogouAdventure) &&
+           copy.text() != firstValue(copy.property(), chosenBook());
+}
+
 Routine upload(Copy copy, QString text) {
     copy.setUnconfirmed(true);
     if (!copy.knowsSchoolValue()) {
-        const Answer theirs = co_await readFromSchool(copy.name());
+        const Answer theirs = co_await readFromSchool(copy);
         if (!theirs) {
             logDebug("ERRO: " + theirs.error);
             co_return;
@@ -81,7 +92,7 @@ Routine upload(Copy copy, QString text) {
     const bool isWritten = co_await writeToSchool(copy.name(), text);
     copy.setKnowsSchoolValue(isWritten);
     // The copy may have changed again while the request was under way.
-    copy.setUnconfirmed(!isWritten || copy.text() != text);
+    copy.setUnconfirmed(!isWritten || copy.text() != text || wouldBeLostToFirstPlay(copy));
 }
 
 bool isUsable(Property property, const QString& payload) {
@@ -127,7 +138,7 @@ bool isUnconfirmed(Property property) {
 }
 
 Task<Answer> read(Property property) {
-    return readFromSchool(nameOf(property));
+    return readFromSchool(Copy(property));
 }
 
 void receive(Property property, const QString& payload) {
@@ -158,13 +169,9 @@ Routine synchronise() {
         if (answer && isUnconfirmed(property))
             toSend.append(property);
     }
-    // Until the school knows that the Adventure was started, the next stage counts as a first play
-    // and resets every confirmed list. So that goes first, and the lists wait for it.
-    constexpr Property started = Property::jaJogouAdventure;
-    if (toSend.removeOne(started))
-        co_await send(started);
-    if (isUnconfirmed(started))
-        co_return;
+    // This goes first, because the Adventure's lists cannot be confirmed before it is.
+    if (toSend.removeOne(Property::jaJogouAdventure))
+        toSend.prepend(Property::jaJogouAdventure);
     for (const Property property : toSend)
         co_await send(property);
 }

@@ -28,7 +28,7 @@ void setDone(Property list, int entry);
 void startAfresh(Property property);
 bool isUnconfirmed(Property property);
 
-/// Asks for the school's value and changes nothing.
+/// Asks for the school's value and leaves the copy as it is.
 Task<Answer> read(Property property);
 /// Takes in the school's value: it replaces a confirmed copy and is merged into any other.
 void receive(Property property, const QString& payload);

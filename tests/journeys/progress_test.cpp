@@ -167,6 +167,33 @@ TEST_F(Progress, ACopyThatMayLackTheSchoolsPassesIsMergedBeforeItIsSent) {
     EXPECT_EQ(atSchool(lessons), passed({1, 2, 3, 4, 7, 8}));
 }
 
+TEST_F(Progress, AVisitThatBeginsOfflineDoesNotEraseAnotherDevicesPasses) {
+    openActivityList(10, "novato");
+    handOff("D", 0, 100);
+    setAtSchool(lessons, passed({1, 5}));
+    wire.setOffline(true);
+    synchroniseAgain();
+    wire.restore();
+    handOff("D", 1, 100);
+    EXPECT_EQ(atSchool(lessons), passed({1, 2, 5}));
+}
+
+TEST_F(Progress, APassSentBeforeTheSchoolKnowsOfTheAdventureOutlivesTheFirstPlay) {
+    openModules(10, "novato");
+    wire.setOffline(true);
+    chooseAdventure();
+    app.wait(0.5);
+    wire.restore();
+    progress::setDone(Property::dicsCompletos, 0);
+    run(progress::send(Property::dicsCompletos));
+    ASSERT_EQ(atSchool("dicsCompletos" + key), passed({1}));
+
+    app.load("faseA1"); // As when the time is up.
+    app.wait(1);
+    EXPECT_EQ(atSchool("jaJogouAdventure" + key), "S");
+    EXPECT_EQ(atSchool("dicsCompletos" + key), passed({1}));
+}
+
 TEST_F(Progress, AnOlderWriteThatArrivesLastLeavesTheCopyUnconfirmed) {
     openActivityList(10, "novato");
     app.wait(0.2);

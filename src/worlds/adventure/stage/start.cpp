@@ -67,8 +67,7 @@ Routine ScriptGeralAdv::askWhetherPlayed() {
 void ScriptGeralAdv::beginFirstPlay() {
     progress::set(Property::jaJogouAdventure, "S");
     start(progress::send(Property::jaJogouAdventure));
-    for (const Property list : {Property::dicsCompletos, Property::chasCompletos,
-                                Property::adventureFaseCompleta, Property::bestScore}) {
+    for (const Property list : progress::adventureLists) {
         progress::startAfresh(list);
         start(progress::send(list));
     }
