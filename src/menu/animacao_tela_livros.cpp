@@ -12,10 +12,15 @@ namespace varnel {
 namespace {
 
 constexpr double openingSeconds = 2;
+constexpr double skySeconds = 1;
+constexpr double menuButtonSeconds = 0.5;
+constexpr double hudSeconds = 0.3;
 constexpr double popInDelaySeconds = 1.5;
 constexpr double shelfPauseSeconds = 1;
 constexpr double secondsBetweenCovers = 0.3;
 constexpr double halfPulseSeconds = 0.2;
+constexpr double pulseScale = 0.8;
+constexpr double pulseAlpha = 0.5;
 constexpr double choiceSeconds = 0.5;
 
 QString coverName(int id) {
@@ -42,11 +47,13 @@ void AnimacaoTelaLivros::onUpdate() {
 }
 
 Routine AnimacaoTelaLivros::iniciarTela() {
-    launcher_->IniciarTweenAlpha(pnlCeu, 1, 0, 1, false, 0, false, false);
+    launcher_->IniciarTweenAlpha(pnlCeu, skySeconds, 0, 1, false, 0, false, false);
     launcher_->IniciarTweenPosition(pnlChaoPrincipal, openingSeconds, 0, {0, 0}, Ease::Linear);
     launcher_->IniciarTweenAlpha(txtLivros, openingSeconds, 0, 1, false, 0, false, false);
-    launcher_->IniciarTweenEscala(BtnMenu, 0.5, popInDelaySeconds, {1, 1}, Ease::EaseInOutBack);
-    launcher_->IniciarTweenEscala(baseHUD, 0.3, popInDelaySeconds, {1, 1}, Ease::EaseInOutBack);
+    launcher_->IniciarTweenEscala(BtnMenu, menuButtonSeconds, popInDelaySeconds, {1, 1},
+                                  Ease::EaseInOutBack);
+    launcher_->IniciarTweenEscala(baseHUD, hudSeconds, popInDelaySeconds, {1, 1},
+                                  Ease::EaseInOutBack);
     co_await seconds(openingSeconds);
     iniciarAnimacao = true;
 }
@@ -117,7 +124,7 @@ Routine AnimacaoTelaLivros::animarSelecaoLivros(int id) {
         launcher_->IniciarTweenEscala(cover, halfPulseSeconds, delay, {scale, scale}, Ease::Linear);
         launcher_->IniciarTweenAlpha(picture, halfPulseSeconds, delay, alpha, true, 0, false, true);
     };
-    pulse(0, 0.8, 0.5);
+    pulse(0, pulseScale, pulseAlpha);
     pulse(halfPulseSeconds, 1, 1);
     co_await seconds(choiceSeconds);
     pnlAguarde.hide();

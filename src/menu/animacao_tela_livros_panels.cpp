@@ -8,6 +8,10 @@
 namespace varnel {
 namespace {
 
+constexpr double unfoldSeconds = 0.5;
+constexpr double foldSeconds = 0.2;
+constexpr double buttonGrowSeconds = 0.25;
+constexpr double buttonShrinkSeconds = 0.5;
 constexpr double closingSeconds = 0.4;
 
 } // namespace
@@ -17,8 +21,8 @@ void AnimacaoTelaLivros::AbrirMenu() {
     ControleMenu::inMenu = true;
     PnlFundo.show();
     tween::killAll(BtnFecharMenu); // It goes on shrinking for a moment after the menu has closed.
-    launcher_->IniciarTweenEscala(BtnFecharMenu, 0.25, 0, {1, 1}, Ease::EaseInOutBack);
-    launcher_->IniciarTweenEscala(PnlBaseMenu, 0.5, 0, {1, 1}, Ease::Linear);
+    launcher_->IniciarTweenEscala(BtnFecharMenu, buttonGrowSeconds, 0, {1, 1}, Ease::EaseInOutBack);
+    launcher_->IniciarTweenEscala(PnlBaseMenu, unfoldSeconds, 0, {1, 1}, Ease::Linear);
     if (!Node::find("Adventure"))
         return;
     bloquearClick->LoadLista();
@@ -35,8 +39,9 @@ void AnimacaoTelaLivros::FecharMenu() {
 
 Routine AnimacaoTelaLivros::fecharMenu() {
     ControleMenu::inMenu = false;
-    launcher_->IniciarTweenEscala(BtnFecharMenu, 0.5, 0.2, {0, 0}, Ease::EaseOutBounce);
-    launcher_->IniciarTweenEscala(PnlBaseMenu, 0.2, 0, {0, 1}, Ease::Linear);
+    launcher_->IniciarTweenEscala(BtnFecharMenu, buttonShrinkSeconds, foldSeconds, {0, 0},
+                                  Ease::EaseOutBounce);
+    launcher_->IniciarTweenEscala(PnlBaseMenu, foldSeconds, 0, {0, 1}, Ease::Linear);
     co_await seconds(closingSeconds);
     PnlFundo.hide();
     logDebug(QString("ControleMenu.inMenu: ") + (ControleMenu::inMenu ? "True" : "False"));

@@ -8,6 +8,7 @@ Column {
 
     property alias source: picture.source
     property alias text: label.text
+    property alias showsText: label.visible
     property real pictureHeight: 150
 
     width: parent.width - 2 * Theme.margin

@@ -1,6 +1,7 @@
 import QtQuick
 import Varnel
 import Varnel.Theme
+import ".."
 
 // The Inbox, Sent and Write tabs over the list of messages.
 Card {
@@ -15,6 +16,7 @@ Card {
     property alias teacherSwitch: teacherSwitch
     property alias listArea: listArea
     property alias rows: list.content
+    readonly property bool showsRows: list.contentHeight > 0
 
     // The open tab is the one that cannot be pressed.
     component Tab: Pressable {
@@ -60,7 +62,8 @@ Card {
         width: Math.max(height, unread.implicitWidth + 18)
         height: 38
         radius: height / 2
-        color: unread.text === "0" ? Theme.softInk : Theme.wrong
+        opacity: unread.text === "0" ? 0 : 1
+        color: Theme.wrong
         border { width: 3; color: Theme.paper }
 
         Heading { id: unread; anchors.centerIn: parent; size: Theme.smallSize; color: "white" }
@@ -71,6 +74,16 @@ Card {
         anchors { fill: parent; margins: 20; topMargin: 116 }
 
         ScrollArea { id: list; anchors { fill: parent; bottomMargin: switches.height } spacing: 10 }
+
+        // The inbox hides what has been read, which must not look as if it had failed to load.
+        Illustration {
+            anchors.centerIn: list
+            visible: list.content.children.length > 0 && !card.showsRows
+            source: "social/letter_read"
+            pictureHeight: 110
+
+            Dialogo { textos: ["Você já leu todas as mensagens.", "You have read all your messages.", "Ya leíste todos tus mensajes."] }
+        }
 
         Column {
             id: switches

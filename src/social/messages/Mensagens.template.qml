@@ -18,6 +18,7 @@ Overlay {
             Illustration {
                 anchors.centerIn: parent
                 visible: !neutral.visible && !reading.visible
+                showsText: mailbox.showsRows
                 source: "social/letters"
                 pictureHeight: 200
 

@@ -52,7 +52,13 @@ Overlay {
             points.text: "Pts"
         }
 
-        Picture { visible: list.contentHeight === 0 && !loading.visible; anchors.centerIn: list; source: "social/empty_tray" }
+        Illustration {
+            anchors.centerIn: list
+            visible: list.contentHeight === 0 && !loading.visible
+            source: "social/empty_tray"
+
+            Dialogo { textos: ["Nenhum resultado para mostrar.", "No results to show.", "No hay resultados para mostrar."] }
+        }
 
         ScrollArea {
             id: list

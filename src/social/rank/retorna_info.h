@@ -39,6 +39,8 @@ private:
     RankingChoice readChoice();
     void addRow(const Standing& standing, bool isOfClass);
     void traduzir();
+    /// Does nothing: each load makes its own rows.
+    void instanciaGo() {}
 
     QList<Node> informacoes;
     QString idAluno;

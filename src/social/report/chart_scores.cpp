@@ -1,5 +1,6 @@
 #include "social/report/chart_scores.h"
 
+#include "progress/activity.h"
 #include "shared/books.h"
 #include "social/records.h"
 
@@ -10,7 +11,6 @@
 namespace varnel {
 namespace {
 
-constexpr int passingScore = 70;
 constexpr int fullScore = 100;
 constexpr int labelField = 3;
 constexpr int scoreField = 4;
@@ -69,7 +69,7 @@ QList<int> BestScores::of(const QStringList& labels) const {
 }
 
 double BestScores::percentPassed(int lessonCount) const {
-    const auto isPassing = [](int score) { return score >= passingScore; };
+    const auto isPassing = [](int score) { return score >= progress::passPercent; };
     const int passed = int(std::count_if(best_.begin(), best_.end(), isPassing));
     return 100.0 * std::min(passed, lessonCount) / lessonCount;
 }
