@@ -3,8 +3,17 @@
 #include "platform/platform.h"
 #include "progress/keys.h"
 
+#include <QDateTime>
+
 namespace varnel::progress {
 namespace {
+
+/// A device left alone for longer than this may have been left for another one.
+constexpr int trustedMinutes = 15;
+
+int minutesSinceEpoch() {
+    return int(QDateTime::currentSecsSinceEpoch() / 60);
+}
 
 /// One player's copy of a property, and two notes kept beside it in the preferences.
 class Copy {
@@ -28,20 +37,23 @@ public:
     void mergeIn(const QString& other) const { setText(mergedWith(text(), other)); }
 
     bool isUnconfirmed() const { return prefs::has(unconfirmedKey()); }
-    void setUnconfirmed(bool is) const { note(unconfirmedKey(), is); }
+    void setUnconfirmed(bool is) const { note(unconfirmedKey(), is, 1); }
 
-    /// False before the first download and after any failed request: the school may then hold
-    /// achievements that this device has never seen.
-    bool knowsSchoolValue() const { return prefs::has(downloadedKey()); }
-    void setKnowsSchoolValue(bool knows) const { note(downloadedKey(), knows); }
+    /// False before the first download, after any failed request and after a long pause: the
+    /// school may then hold achievements that this device has never seen.
+    bool knowsSchoolValue() const {
+        return std::abs(minutesSinceEpoch() - prefs::getInt(downloadedKey())) <= trustedMinutes;
+    }
+    void setKnowsSchoolValue(bool knows) const {
+        note(downloadedKey(), knows, minutesSinceEpoch());
+    }
 
 private:
     QString unconfirmedKey() const { return "unconfirmed:" + name_; }
     QString downloadedKey() const { return "downloaded:" + name_; }
 
-    static void note(const QString& key, bool isSet) {
-        if (prefs::has(key) != isSet)
-            isSet ? prefs::setInt(key, 1) : prefs::remove(key);
+    static void note(const QString& key, bool isSet, int value) {
+        isSet ? prefs::setInt(key, value) : prefs::remove(key);
     }
 
     Property property_;

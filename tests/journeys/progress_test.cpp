@@ -167,7 +167,7 @@ TEST_F(Progress, ACopyThatMayLackTheSchoolsPassesIsMergedBeforeItIsSent) {
     EXPECT_EQ(atSchool(lessons), passed({1, 2, 3, 4, 7, 8}));
 }
 
-TEST_F(Progress, AVisitThatBeginsOfflineDoesNotEraseAnotherDevicesPasses) {
+TEST_F(Progress, AFailedDownloadOrALongPauseDoesNotEraseAnotherDevicesPasses) {
     openActivityList(10, "novato");
     handOff("D", 0, 100);
     setAtSchool(lessons, passed({1, 5}));
@@ -176,6 +176,13 @@ TEST_F(Progress, AVisitThatBeginsOfflineDoesNotEraseAnotherDevicesPasses) {
     wire.restore();
     handOff("D", 1, 100);
     EXPECT_EQ(atSchool(lessons), passed({1, 2, 5}));
+
+    // The list stays open overnight.
+    const QString lastContact = "downloaded:" + lessons;
+    prefs::setInt(lastContact, prefs::getInt(lastContact) - 12 * 60);
+    setAtSchool(lessons, passed({1, 2, 5, 6}));
+    handOff("D", 2, 100);
+    EXPECT_EQ(atSchool(lessons), passed({1, 2, 3, 5, 6}));
 }
 
 TEST_F(Progress, APassSentBeforeTheSchoolKnowsOfTheAdventureOutlivesTheFirstPlay) {
