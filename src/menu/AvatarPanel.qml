@@ -19,7 +19,7 @@ Scrim {
 
     Node.active: false
 
-    component Points: Rectangle {
+    component Points: Box {
         id: row
 
         property alias title: title.text
@@ -42,7 +42,7 @@ Scrim {
         width: 940
         height: 580
 
-        Rectangle {
+        Box {
             x: 28
             y: 28
             width: 360
@@ -69,7 +69,7 @@ Scrim {
                 width: parent.width
                 height: 146
 
-                Rectangle {
+                Box {
                     y: 8
                     width: 112
                     height: 112

@@ -2,7 +2,7 @@ import QtQuick
 import Varnel.Theme
 
 // The number of unread messages, on the corner of its parent.
-Rectangle {
+Box {
     property alias label: label
 
     anchors { right: parent.right; top: parent.top; margins: -8 }

@@ -31,7 +31,7 @@ Item {
 
         Card { anchors { fill: parent; margins: 6; leftMargin: 20 } radius: 28 }
 
-        Rectangle {
+        Box {
             width: 96
             height: 96
             radius: 48
@@ -43,7 +43,7 @@ Item {
 
         Heading { id: name; x: 108; y: 12; width: 270; size: 26; horizontalAlignment: Text.AlignLeft }
 
-        Rectangle {
+        Box {
             x: 108
             y: 56
             width: 268 - figures.width - 10
@@ -51,7 +51,7 @@ Item {
             radius: 8
             color: Theme.disabled
 
-            Rectangle {
+            Box {
                 id: bar
                 Node.pivot: Qt.point(0, 0.5)
                 Node.scale: Qt.point(0, 1)
@@ -72,7 +72,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Box {
         id: soundOffSign
         Node.active: false
         anchors { right: menuButton.left; rightMargin: 16; verticalCenter: parent.verticalCenter }

@@ -17,7 +17,7 @@ Pressable {
     Card { anchors.fill: parent }
     Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 138 - height / 2 }
 
-    Rectangle {
+    Box {
         x: 20
         y: 262
         width: parent.width - 40

@@ -41,7 +41,7 @@ Card {
             }
         }
 
-        Rectangle {
+        Box {
             readonly property bool isMasked: display.text.startsWith("•")
 
             width: parent.width

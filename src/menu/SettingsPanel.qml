@@ -37,18 +37,18 @@ Scrim {
                 height: 112
                 onClicked: settings.soundSwitched()
 
-                Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.mist }
+                Box { anchors.fill: parent; radius: Theme.radius; color: Theme.mist }
                 Icon { x: 24; y: 32; size: 48; name: sound.on ? "volume_up" : "volume_off"; color: Theme.blue }
                 Heading { x: 88; height: parent.height; size: 28; Dialogo { textos: ["Música e sons", "Music and sounds", "Música y sonidos"] } }
 
-                Rectangle {
+                Box {
                     anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
                     width: 96
                     height: 56
                     radius: 28
                     color: sound.on ? Theme.right : Theme.softInk
 
-                    Rectangle {
+                    Box {
                         x: sound.on ? 46 : 6
                         y: 6
                         width: 44

@@ -27,9 +27,9 @@ Scrim {
         width: parent.width
         height: 92
 
-        Rectangle { anchors.fill: parent; radius: 28; color: Theme.mist }
+        Box { anchors.fill: parent; radius: 28; color: Theme.mist }
 
-        Rectangle {
+        Box {
             x: 14
             y: 14
             width: 64

@@ -17,6 +17,7 @@
 #include "platform/time/scheduler.h"
 #include "platform/time/tweener.h"
 #include "platform/ui/input_state.h"
+#include "platform/ui/tab_order.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -110,6 +111,9 @@ void Engine::frame() {
     const QScopedValueRollback inFrame(isInFrame_, true);
     Services& the = *services_;
 
+    for (const Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab})
+        if (the.input.recent.keysPressed.contains(tab))
+            skipCoveredControls(the.scenes.window(), tab == Qt::Key_Tab);
     for (int steps = the.clock.advance(); steps > 0; --steps) {
         the.lifeCycle.fixedUpdate();
         the.physics.step();

@@ -6,7 +6,7 @@ import Varnel.Theme
 BigButton {
     property alias markName: mark.objectName
 
-    Rectangle {
+    Box {
         id: mark
         Node.active: false
         anchors { right: parent.right; top: parent.top; rightMargin: -8; topMargin: -10 }

@@ -13,7 +13,7 @@ Card {
     property color accent
 
     data: [
-        Rectangle {
+        Box {
             id: badge
             x: 28
             y: 26

@@ -6,6 +6,6 @@ import Varnel.Theme
 Blocker {
     Node.active: false
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius + 12; color: Qt.alpha(Theme.paper, 0.75) }
+    Box { anchors.fill: parent; radius: Theme.radius + 12; color: Qt.alpha(Theme.paper, 0.75) }
     Spinner { anchors.centerIn: parent }
 }

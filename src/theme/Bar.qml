@@ -11,9 +11,9 @@ Item {
     implicitWidth: 320
     implicitHeight: 24
 
-    Rectangle { anchors.fill: parent; radius: height / 2; color: bar.trackColor }
+    Box { anchors.fill: parent; radius: height / 2; color: bar.trackColor }
 
-    Rectangle {
+    Box {
         visible: bar.fillAmount > 0
         width: Math.max(height, bar.width * Math.min(1, bar.fillAmount))
         height: bar.height

@@ -20,7 +20,7 @@ Pressable {
     scale: 1
     opacity: 1
 
-    background: Rectangle {
+    background: Box {
         y: button.depth
         width: button.width
         height: button.height - button.depth
@@ -34,7 +34,7 @@ Pressable {
         font { family: Theme.headingFont; pixelSize: button.textSize; bold: true }
     }
 
-    Rectangle {
+    Box {
         y: button.down ? button.depth - 1 : 0
         width: button.width
         height: button.height - button.depth

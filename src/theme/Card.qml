@@ -7,10 +7,10 @@ Item {
     property color color: Theme.paper
     property int radius: Theme.radius + 12
 
-    Rectangle { y: 8; width: card.width; height: card.height; radius: card.radius; color: Qt.alpha(Theme.ink, 0.16) }
+    Box { y: 8; width: card.width; height: card.height; radius: card.radius; color: Qt.alpha(Theme.ink, 0.16) }
 
     // The rim sets pale paper apart from the clouds behind it.
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: card.radius
         color: card.color

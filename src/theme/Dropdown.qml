@@ -28,7 +28,7 @@ Pressable {
     onClicked: open = true
     onVisibleChanged: open = false
 
-    background: Rectangle {
+    background: Box {
         radius: Theme.radius - 4
         color: dropdown.down ? Theme.mist : "white"
         border { width: 3; color: dropdown.open ? dropdown.accent : Theme.outline }
@@ -64,7 +64,7 @@ Pressable {
             z: 2000
             onClicked: dropdown.open = false
 
-            Rectangle {
+            Box {
                 x: outside.corner.x
                 y: Math.max(8, Math.min(outside.corner.y + dropdown.height + 4, outside.height - height - 8))
                 width: dropdown.width
@@ -90,7 +90,7 @@ Pressable {
                             text: dropdown.options[index] ?? ""
                             onClicked: dropdown.pick(index)
 
-                            background: Rectangle { visible: option.index === dropdown.index; radius: 10; color: Theme.mist }
+                            background: Box { visible: option.index === dropdown.index; radius: 10; color: Theme.mist }
 
                             Caption { text: option.text }
                             Mark { visible: option.index === dropdown.index; name: "check"; color: dropdown.accent }

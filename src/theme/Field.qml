@@ -26,7 +26,7 @@ T.TextField {
     selectByMouse: true
     hoverEnabled: false
 
-    background: Rectangle {
+    background: Box {
         radius: Theme.radius - 2
         color: field.enabled ? field.tint : Theme.mist
         border { width: 3; color: field.activeFocus ? field.accent : Theme.outline }

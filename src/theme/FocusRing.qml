@@ -1,7 +1,7 @@
 import QtQuick
 
 // Shows which control the keyboard has reached.
-Rectangle {
+Box {
     anchors { fill: parent; margins: -5 }
     radius: Theme.radius + 5
     color: "transparent"

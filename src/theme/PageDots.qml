@@ -12,7 +12,7 @@ Row {
     Repeater {
         model: dots.pager.count
 
-        Rectangle {
+        Box {
             required property int index
             readonly property bool isCurrent: index === dots.pager.currentIndex
 

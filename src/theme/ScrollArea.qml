@@ -18,7 +18,7 @@ Flickable {
     flickableData: [
         Column { id: column; width: area.width; spacing: 12 },
 
-        Rectangle {
+        Box {
             parent: area
             visible: area.contentHeight > area.height + 1
             x: area.width - width

@@ -19,7 +19,7 @@ T.Slider {
         color: slider.accent
     }
 
-    handle: Rectangle {
+    handle: Box {
         x: slider.position * (slider.width - width)
         y: (slider.height - height) / 2
         width: 36

@@ -28,6 +28,9 @@ QtObject {
     readonly property int headingSize: 32
     readonly property int titleSize: 44
 
+    // Window pixels per canvas pixel.
+    readonly property real zoom: canvasItem.scale
+
     readonly property int margin: 24
     readonly property int radius: 20
     readonly property int touchSize: 56

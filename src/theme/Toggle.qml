@@ -11,7 +11,7 @@ Pressable {
     implicitWidth: Theme.touchSize + (text ? label.implicitWidth + 12 : 0)
     implicitHeight: Theme.touchSize
 
-    Rectangle {
+    Box {
         x: 7
         anchors.verticalCenter: parent.verticalCenter
         width: 42

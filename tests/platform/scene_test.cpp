@@ -70,6 +70,16 @@ TEST_F(SceneTest, TheDriverTapsOnlyWhatAUserCould) {
     EXPECT_THROW(app.tap("far"), DriverError);
 }
 
+TEST_F(SceneTest, TabStaysInsideAnOpenDialog) {
+    const Node root = app.loadText(R"(Scene { Field { objectName: "under" }
+        Dialog { objectName: "dialog"; Field { objectName: "first" } Field { objectName: "second" } } })");
+    root.child("dialog").show();
+    for (const char* expected : {"first", "second", "first"}) {
+        app.key("Tab");
+        EXPECT_TRUE(root.child(expected).get("activeFocus").toBool()) << expected;
+    }
+}
+
 TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
     const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
     bool isComplete = false;

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 #include "driver/local_school.h"
 #include "platform/random.h"
+#include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/time/clock.h"
 #include "stress/bad_line.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int actionsPerVisit = 500;
 constexpr int actionsBetweenChecks = 100;
 constexpr double calmSeconds = 60; // Longer than any wait of the app, a recording included.
-constexpr qsizetype rememberedActions = 30;
+constexpr qsizetype longestTrailLine = 120;
 
 const QStringList users{"aluno", "aluno", "aluno", "novato", "professor", "coordenador"};
 const QStringList texts{"",       "Yes, I am.", "01022012", "a@example.com", "ALUNO01",
@@ -49,6 +50,7 @@ public:
 private:
     /// Opens the app again, mostly as someone else, so that no one screen takes the whole walk.
     void beginVisit() {
+        trail_.clear();
         prefs::setString("loginSalvo", "nao");
         app_.restart();
         app_.resize(size_ = dice_.oneOf(windowSizes));
@@ -124,29 +126,30 @@ private:
             pass(1);
         }
         line_.spoiledPercent = spoiled;
-        app_.log();
         app_.sounds();
     }
 
     void note(const QString& action) {
-        recent_.append(app_.scenes().join('/') + ": " + action);
-        if (recent_.size() > rememberedActions)
-            recent_.removeFirst();
+        for (const QString& line : app_.log())
+            trail_.append("    " + line.left(longestTrailLine));
+        trail_.append(app_.scenes().join('/') + ": " + action);
     }
 
     [[noreturn]] void fail(const QString& what) {
         const QString picture = QDir::temp().filePath(
             QString("varnel-walk-%1.png").arg(QCoreApplication::applicationPid()));
         app_.shot(picture);
-        throw DriverError(recent_.join('\n') + '\n' + what + "\nSee " + picture);
+        throw DriverError(trail_.join('\n') + '\n' + what + "\nSee " + picture);
     }
 
     Dice dice_;
     LocalSchool school_;
-    Driver app_{{.service = school_.root(), .certificate = school_.certificate()}};
+    Driver app_{{.service = school_.root(),
+                 .certificate = school_.certificate(),
+                 .microphone = resources::mediaFile("Sons/Musica/menu.wav")}};
     BadLine line_{dice_};
     QSize size_;
-    QStringList recent_;
+    QStringList trail_; ///< This visit's actions and log lines.
     QHash<QString, int> tries_;
     std::map<QString, int> actionsOn_;
 };

@@ -19,7 +19,7 @@ Pressable {
     onClicked: if (!verdict) { isChosen = true; chosen(); }
     onVerdictChanged: isChosen = isChosen && verdict !== ""
 
-    background: Rectangle {
+    background: Box {
         y: 10
         width: button.width
         height: button.height - 10
@@ -27,7 +27,7 @@ Pressable {
         color: button.isChosen ? Qt.darker(button.color, 1.35) : "#C3AEF2"
     }
 
-    Rectangle {
+    Box {
         width: button.width
         height: button.height - 10
         radius: 28

@@ -28,7 +28,7 @@ Scrim {
         Picture { id: picture; x: 20; y: 50; width: 380; height: 360; fit: Picture.Contain }
     }
 
-    component Tally: Rectangle {
+    component Tally: Box {
         id: tally
 
         property alias count: count

@@ -18,7 +18,7 @@ Blocker {
     // A focus ring left on a button would follow it through the next shuffle.
     onVisibleChanged: visible && forceActiveFocus()
 
-    Rectangle {
+    Box {
         id: badge
         anchors.centerIn: parent
         width: 320

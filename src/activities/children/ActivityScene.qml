@@ -42,7 +42,7 @@ Scene {
                     width: 48
                     height: 48
 
-                    Rectangle { anchors.centerIn: parent; width: 16; height: 16; radius: 8; color: Theme.outline }
+                    Box { anchors.centerIn: parent; width: 16; height: 16; radius: 8; color: Theme.outline }
 
                     Picture {
                         anchors.fill: parent

@@ -35,7 +35,7 @@ ActivityScene {
                 Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
 
                 Card { anchors.fill: parent; color: card.isTapped ? card.verdict : Theme.purple }
-                Rectangle { anchors { fill: parent; margins: 8 } radius: 25; color: Theme.paper }
+                Box { anchors { fill: parent; margins: 8 } radius: 25; color: Theme.paper }
 
                 Emoji {
                     anchors { centerIn: parent; verticalCenterOffset: card.isTapped ? -20 : 0 }
@@ -52,7 +52,7 @@ ActivityScene {
                     text: card.face.word
                 }
 
-                Rectangle {
+                Box {
                     visible: card.isTapped
                     x: parent.width - 48
                     y: -16

@@ -29,7 +29,7 @@ ActivityScene {
         Repeater {
             model: spelling.wordLength
 
-            Rectangle {
+            Box {
                 readonly property bool isFilled: index < spelling.spelled.length
                 readonly property bool isNext: index === spelling.spelled.length
 

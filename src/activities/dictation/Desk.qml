@@ -72,7 +72,7 @@ Item {
             color: Theme.wrong
         }
 
-        Rectangle {
+        Box {
             anchors { left: listenButton.right; right: checkButton.left; leftMargin: 14; rightMargin: 14 }
             height: 112
             radius: Theme.radius

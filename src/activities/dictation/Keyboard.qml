@@ -28,9 +28,9 @@ Card {
         scale: 1
         onClicked: keys.ClicouTecla(key)
 
-        background: Rectangle { y: 6; width: key.width; height: key.height - 6; radius: 16; color: Qt.darker(key.color, 1.35) }
+        background: Box { y: 6; width: key.width; height: key.height - 6; radius: 16; color: Qt.darker(key.color, 1.35) }
 
-        Rectangle {
+        Box {
             y: key.down ? 5 : 0
             width: key.width
             height: key.height - 6

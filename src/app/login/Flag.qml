@@ -15,7 +15,7 @@ Pressable {
     height: 72
     onClicked: language.clicaBandeiras(index)
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: flag.chosen ? 72 : 60
         height: width
@@ -25,7 +25,7 @@ Pressable {
         Picture { anchors { fill: parent; margins: 4 } source: "login/flag_" + flag.country }
     }
 
-    Rectangle {
+    Box {
         visible: flag.chosen
         anchors { right: parent.right; bottom: parent.bottom }
         width: 26

@@ -86,7 +86,7 @@ Item {
         id: barPanel
         Node.position: Qt.point(0, -240)
 
-        Rectangle {
+        Box {
             id: barFrame
             Node.position: Qt.point(0, 0)
             width: 420

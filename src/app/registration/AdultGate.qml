@@ -51,7 +51,7 @@ Item {
 
         Heading { id: select; width: parent.width; size: Theme.buttonSize; color: Theme.softInk }
 
-        Rectangle {
+        Box {
             width: parent.width
             height: 80
             radius: Theme.radius

@@ -44,7 +44,7 @@ Step {
         width: 754
         height: 340
 
-        Rectangle {
+        Box {
             visible: panel.actions.generoAvatar === ""
             anchors.fill: parent
             radius: Theme.radius

@@ -10,7 +10,7 @@ Pressable {
     property color tint: chosen ? "white" : Theme.mist
     property alias captions: captions.textos
 
-    background: Rectangle {
+    background: Box {
         radius: Theme.radius
         color: choice.tint
         border { width: choice.chosen ? 5 : 2; color: choice.chosen ? Theme.blue : Theme.outline }
@@ -23,7 +23,7 @@ Pressable {
         Dialogo { id: captions }
     }
 
-    Rectangle {
+    Box {
         visible: choice.chosen
         anchors { right: parent.right; top: parent.top; margins: -8 }
         z: 1

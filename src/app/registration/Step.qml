@@ -49,7 +49,7 @@ Card {
         Repeater {
             model: 4
 
-            Rectangle {
+            Box {
                 required property int index
 
                 width: 36

@@ -19,7 +19,7 @@ Step {
 
         spacing: 16
 
-        Rectangle {
+        Box {
             anchors.verticalCenter: parent.verticalCenter
             width: 72
             height: 72
@@ -32,7 +32,7 @@ Step {
         BodyText { width: 450; height: 84; Dialogo { id: texts } }
     }
 
-    Rectangle {
+    Box {
         x: panel.side
         y: 120
         width: 400

@@ -10,7 +10,7 @@ Row {
 
         spacing: 10
 
-        Rectangle {
+        Box {
             id: disc
             width: 36
             height: 36

@@ -14,14 +14,14 @@ Dropdown {
     accent: Theme.teal
     onChosen: saver.EscolheTexto()
 
-    Rectangle {
+    Box {
         visible: dropdown.outline.a > 0
         anchors.fill: parent
         radius: Theme.radius - 4
         color: "transparent"
         border { width: 4; color: dropdown.outline }
 
-        Rectangle {
+        Box {
             objectName: dropdown.isRight ? "markRight" : "markWrong"
             x: parent.width - 22
             y: -8

@@ -2,7 +2,7 @@ import QtQuick
 import Varnel.Theme
 
 // Rings the card whose sound is playing or whose answer is being recorded.
-Rectangle {
+Box {
     anchors.fill: parent
     radius: parent.radius
     color: "transparent"

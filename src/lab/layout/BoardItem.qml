@@ -18,7 +18,7 @@ ItemCard {
         Repeater {
             model: card.modelData.words
 
-            Rectangle {
+            Box {
                 required property string modelData
 
                 width: word.width + 44

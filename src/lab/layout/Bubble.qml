@@ -3,7 +3,7 @@ import Varnel
 import Varnel.Theme
 
 // One turn of a dialogue: the partner's words, or the cue for the pupil's.
-Rectangle {
+Box {
     id: bubble
 
     required property var turn

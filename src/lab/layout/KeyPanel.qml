@@ -3,7 +3,7 @@ import Varnel
 import Varnel.Theme
 
 // An answer key, hidden until its button is tapped.
-Rectangle {
+Box {
     property alias text: label.text
     // What it adds to the height of its card.
     readonly property real room: visible ? height + 12 : 0

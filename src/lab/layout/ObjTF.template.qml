@@ -25,7 +25,7 @@ Item {
         focusPolicy: Qt.TabFocus
         onToggled: item.sheet.TrueFalse(toggle)
 
-        Rectangle {
+        Box {
             id: box
 
             readonly property bool isMarked: !Qt.colorEqual(color, "white")

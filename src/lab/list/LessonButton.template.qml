@@ -13,7 +13,7 @@ Pressable {
     Heading { x: 104; y: 12; width: 122; height: 84; text: button.text; size: 25; color: Theme.teal; horizontalAlignment: Text.AlignLeft }
     Card { z: -1; anchors.fill: parent; radius: 26 }
 
-    Rectangle {
+    Box {
         x: 14
         y: 14
         width: 80

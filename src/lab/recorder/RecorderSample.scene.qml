@@ -29,7 +29,7 @@ Scene {
         width: 116
         height: 122
 
-        Rectangle { id: ring; anchors.fill: parent; radius: 58; color: Qt.alpha(button.color, 0.25) }
+        Box { id: ring; anchors.fill: parent; radius: 58; color: Qt.alpha(button.color, 0.25) }
         RoundButton { id: button; anchors.centerIn: parent; size: 88; onClicked: parent.clicked() }
     }
 

@@ -14,7 +14,7 @@ Pressable {
 
     Card { anchors.fill: parent }
 
-    Rectangle {
+    Box {
         id: badge
         x: 26
         anchors.verticalCenter: parent.verticalCenter

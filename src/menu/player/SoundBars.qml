@@ -17,7 +17,7 @@ Row {
             { top: 56, beat: 460, color: Theme.teal }
         ]
 
-        Rectangle {
+        Box {
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 24

@@ -14,7 +14,7 @@ Pressable {
     scale: 1
     onClicked: entry.Clicou()
 
-    Rectangle {
+    Box {
         anchors { fill: parent; topMargin: 2; bottomMargin: 2 }
         radius: 18
         color: row.checked ? Theme.blue : row.down ? Theme.mist : Theme.paper

@@ -13,7 +13,7 @@ Item {
     width: parent?.width ?? 0
     height: 284
 
-    Rectangle {
+    Box {
         y: panel.rowOffset + 36
         width: panel.width
         height: panel.height

@@ -7,10 +7,10 @@ Pressable {
     height: 256
     onClicked: entry.ClicouPlay()
 
-    Rectangle { anchors.fill: parent; radius: 16; color: "white"; border { width: 2; color: Theme.outline } }
+    Box { anchors.fill: parent; radius: 16; color: "white"; border { width: 2; color: Theme.outline } }
     Picture { id: still; x: 12; y: 12; width: 320; height: 180; fit: Picture.Contain; source: "menu/modules/videos" }
 
-    Rectangle {
+    Box {
         anchors { right: still.right; bottom: still.bottom; margins: 8 }
         width: 56
         height: 56

@@ -62,7 +62,7 @@ Scrim {
                 height: 70
                 onPressedChanged: pressed ? seekBar.InicioToqueBarra() : seekBar.FimToqueBarra()
 
-                Rectangle {
+                Box {
                     anchors { fill: filled; margins: -5 }
                     radius: 8
                     color: Theme.softInk

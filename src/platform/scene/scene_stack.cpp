@@ -7,6 +7,7 @@
 #include "platform/ui/picture.h"
 
 #include <QDirIterator>
+#include <QQmlContext>
 
 namespace varnel {
 namespace {
@@ -30,6 +31,7 @@ std::map<QString, Alias>& aliases() {
 SceneStack::SceneStack(QQuickWindow& window)
     : window_(window), canvas_(std::make_unique<QQuickItem>()) {
     engine_.addImportPath("qrc:/qml");
+    engine_.rootContext()->setContextProperty("canvasItem", canvas_.get());
     canvas_->setParentItem(window.contentItem());
     canvas_->setTransformOrigin(QQuickItem::TopLeft);
     NodeData::of(*canvas_).setPivot({0, 0});

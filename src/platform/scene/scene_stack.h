@@ -56,8 +56,8 @@ private:
     void fitCanvas();
 
     QQuickWindow& window_;
+    std::unique_ptr<QQuickItem> canvas_; ///< Outlives the engine, whose theme is bound to it.
     QQmlEngine engine_;
-    std::unique_ptr<QQuickItem> canvas_;
     Sources scenes_;
     Sources templates_;
     std::vector<Loaded> loaded_;

@@ -14,7 +14,7 @@ Pressable {
     onClicked: clicks.click(Qt.LeftButton, 1)
     onDoubleClicked: clicks.click(Qt.LeftButton, 2)
 
-    background: Rectangle { radius: 14; color: cell.color }
+    background: Box { radius: 14; color: cell.color }
 
     Picture { objectName: "picture"; x: 3; y: 3; width: 26; height: 26; fit: Picture.Contain }
     Heading { anchors.fill: parent; text: cell.text; size: Theme.bodySize; color: cell.textColor }

@@ -29,7 +29,7 @@ Card {
         height: 84
         opacity: 1
 
-        background: Rectangle {
+        background: Box {
             radius: Theme.radius
             color: tab.enabled ? Theme.mist : Theme.blue
             border { width: tab.enabled ? 2 : 0; color: Theme.outline }
@@ -54,7 +54,7 @@ Card {
         Tab { id: writeTab; tabCount: tabs.count; iconName: "edit"; onClicked: card.messages.BtnEscreverMensagem(Mensagem.Writing) }
     }
 
-    Rectangle {
+    Box {
         id: badge
         Node.active: false
         x: tabs.x + inboxTab.width - width + 4

@@ -14,7 +14,7 @@ Pressable {
     width: parent.width - 10
     height: recipient ? 116 : 88
 
-    background: Rectangle { radius: Theme.radius - 4; color: button.down ? button.pressedColor : button.color }
+    background: Box { radius: Theme.radius - 4; color: button.down ? button.pressedColor : button.color }
 
     Picture { id: icon; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60 }
 

@@ -4,7 +4,7 @@ import Varnel
 import Varnel.Theme
 
 // Several lines of typed text, under the header that the message will carry.
-Rectangle {
+Box {
     property alias text: editor.text
 
     radius: Theme.radius - 2

@@ -12,7 +12,7 @@ Item {
     width: parent.width - 12
     height: bubble.height
 
-    Rectangle {
+    Box {
         id: bubble
         x: part.own ? part.width - width : 0
         width: part.width - 60
@@ -20,7 +20,7 @@ Item {
         radius: Theme.radius
         color: part.own ? "#DDEEFF" : "#FFF1C7"
 
-        Rectangle { anchors.bottom: parent.bottom; x: part.own ? parent.width - width : 0; width: 24; height: 24; radius: 4; color: parent.color }
+        Box { anchors.bottom: parent.bottom; x: part.own ? parent.width - width : 0; width: 24; height: 24; radius: 4; color: parent.color }
         BodyText { id: words; x: 20; y: 10; width: parent.width - 40 }
     }
 }

@@ -4,7 +4,7 @@ import Varnel.Theme
 import ".."
 
 // The ranking's four columns: its first four children.
-Rectangle {
+Box {
     id: line
 
     property alias place: place

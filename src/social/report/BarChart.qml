@@ -59,7 +59,7 @@ Item {
 
                     Heading { anchors { bottom: fill.top; bottomMargin: 4 } width: parent.width; size: 22 }
 
-                    Rectangle {
+                    Box {
                         id: fill
                         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                         width: Math.min(150, bar.width * 0.68)

@@ -4,7 +4,7 @@ import Varnel.Theme
 import ".."
 
 // The report's seven columns: its seven children.
-Rectangle {
+Box {
     id: line
 
     property bool headings

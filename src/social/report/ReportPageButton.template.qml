@@ -11,7 +11,7 @@ Pressable {
     width: Theme.touchSize
     height: Theme.touchSize
 
-    background: Rectangle { radius: width / 2; color: button.current ? Theme.blue : Theme.mist }
+    background: Box { radius: width / 2; color: button.current ? Theme.blue : Theme.mist }
 
     Heading { anchors.fill: parent; text: button.text; size: Theme.bodySize; color: button.current ? "white" : Theme.ink }
 }

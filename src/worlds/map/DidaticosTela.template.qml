@@ -23,7 +23,7 @@ Scrim {
         width: 640
         height: 420
 
-        Rectangle {
+        Box {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
             width: 200
             height: 200

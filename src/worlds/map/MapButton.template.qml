@@ -17,7 +17,7 @@ Pressable {
     Seasons { id: season; book: button.book }
 
     Card { anchors.fill: parent; radius: 24 }
-    Rectangle { x: 7; y: 7; width: parent.width - 14; height: 96; radius: 18; color: season.ground }
+    Box { x: 7; y: 7; width: parent.width - 14; height: 96; radius: 18; color: season.ground }
 
     Picture { x: 40; y: 66; width: 170; height: 34; source: "map/scenery/patch"; recolor: season.recolor }
     Picture { x: 12; y: 14; width: 66; height: 73; source: "map/scenery/tree"; recolor: season.recolor }

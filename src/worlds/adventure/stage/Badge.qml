@@ -3,7 +3,7 @@ import Varnel
 import Varnel.Theme
 
 // A figure of the heads-up display, after an icon or a drawing.
-Rectangle {
+Box {
     id: badge
     property alias label: label
     property alias text: label.text

@@ -19,7 +19,7 @@ Dialog {
         Picture { objectName: "face"; anchors.fill: parent }
         Icon { x: 24; y: 18; size: 44; color: "white"; name: button.text.startsWith("C") ? "extension" : "headset" }
         Heading { x: 80; width: 400; height: 80; text: button.text; size: 28; color: "white" }
-        Rectangle {
+        Box {
             id: tick
             objectName: button.objectName + "Tick"
             x: 490; y: 14; width: 52; height: 52; radius: 26

@@ -31,7 +31,7 @@ Scene {
         opacity: 1
         onClicked: scene.album.ClicouImg()
 
-        Rectangle { anchors.fill: parent; radius: 24; color: "white"; border { width: 4; color: Theme.gold } }
+        Box { anchors.fill: parent; radius: 24; color: "white"; border { width: 4; color: Theme.gold } }
         Emoji { anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 72; text: scene.album.rewards[number - 1].picture }
 
         BodyText {
@@ -52,7 +52,7 @@ Scene {
     Repeater {
         model: 12
 
-        Rectangle {
+        Box {
             Node.position: scene.placeOf(index)
             width: 144
             height: 134
