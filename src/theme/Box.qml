@@ -17,6 +17,9 @@ Item {
 
     Rectangle {
         id: shape
+
+        readonly property bool isLook: true // Not one of the box's children, as code counts them.
+
         z: -1
         width: Math.round(box.width * Theme.zoom)
         height: Math.round(box.height * Theme.zoom)

@@ -22,6 +22,11 @@ QQuickItem* searchActive(const QQuickItem& item, const Visit& visit) {
     return nullptr;
 }
 
+/// The shape that a theme's Box draws behind itself.
+bool isLookOfItsParent(const QQuickItem& item) {
+    return item.z() < 0 && item.property("isLook").toBool();
+}
+
 } // namespace
 
 Node::Node(QObject* item) : item_(qobject_cast<QQuickItem*>(item)) {}
@@ -123,12 +128,13 @@ QList<Node> Node::children() const {
     QList<Node> nodes;
     if (item_)
         for (QQuickItem* child : item()->childItems())
-            nodes.append(Node(child));
+            if (!isLookOfItsParent(*child))
+                nodes.append(Node(child));
     return nodes;
 }
 
 Node Node::child(int index) const {
-    return item_ ? Node(item()->childItems().value(index)) : Node();
+    return children().value(index);
 }
 
 Node Node::child(const QString& name) const {
