@@ -100,7 +100,12 @@ TEST_F(ChildrensActivities, ADictationLeadsToItsBooksAlbumAndTheBonusToTheFirst)
         app.tap("recompensa12");
         app.wait(5);
         EXPECT_EQ(prefs::getString(key(album.earnedSuffix(12), album.book)), "12");
-        app.tap("closeAlbum");
+        const QPointF back = app.reach("closeAlbum");
+        app.tapAt(back);
+        app.wait(0.2);
+        app.tapAt(back);
+        app.wait(0.5);
+        EXPECT_TRUE(app.sees("Adventure")) << "a double tap closes only the album";
         leaveMap();
     }
 }

@@ -186,6 +186,25 @@ TEST_F(WalkingTheMap, EveryMarkerIsOnItsScreenAndOpensItsOwnActivity) {
     EXPECT_EQ(titles.removeDuplicates(), 0);
 }
 
+TEST_F(WalkingTheMap, TheSceneryIsThatOfTheViewAfterAScrollAndInAWiderWindow) {
+    const auto scenery = [] {
+        QStringList sources;
+        for (const Node& picture : Node::find("mapScenery").children())
+            sources << picture.get("source").toString().section('/', -1);
+        return sources;
+    };
+    openMap();
+    EXPECT_THAT(scenery(), testing::AllOf(Contains("house"), Not(Contains("castle"))));
+    const qsizetype inNarrowWindow = scenery().size();
+    app.resize({1600, 720});
+    app.frame();
+    EXPECT_GT(scenery().size(), inNarrowWindow);
+
+    leaveMap();
+    openMapAtStep(5);
+    EXPECT_THAT(scenery(), testing::AllOf(Contains("castle"), Not(Contains("house"))));
+}
+
 TEST_F(WalkingTheMap, ThePadlockOpensAtTwentyFourPassesAndShowsItOnce) {
     for (int number = 1; number <= 12; ++number)
         for (const QString kind : {"CHALLENGE", "DICTATION"})
@@ -198,6 +217,10 @@ TEST_F(WalkingTheMap, ThePadlockOpensAtTwentyFourPassesAndShowsItOnce) {
     prefs::setInt(key("DICTATION_Comp5"), 7);
     const Vec2 view = Node::find("Mapa").position();
     app.tap("openAlbum");
+    app.tap("closeAlbum");
+    app.tap("openAlbum");
+    app.wait(10);
+    EXPECT_TRUE(isShown("Cadeado")) << "it does not open unseen";
     app.tap("closeAlbum");
     app.wait(3.5);
     EXPECT_FALSE(isShown("Cadeado"));

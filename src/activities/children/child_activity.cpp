@@ -1,5 +1,6 @@
 #include "activities/children/child_activity.h"
 
+#include "app/language.h"
 #include "platform/audio/audio_source.h"
 #include "shared/sound_switch.h"
 #include "worlds/map/activity_glue.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr double breathSeconds = 0.3;
 /// The right answer stays on the screen for so long.
 constexpr double admireSeconds = 1.3;
-constexpr int english = 1;
 
 const bool sceneNames = [] {
     for (const int book : children::bookIds)
@@ -36,7 +36,7 @@ const children::Activity* ChildActivity::content() const {
 }
 
 QString ChildActivity::title() const {
-    return content() ? content()->title[english] : QString();
+    return content() ? content()->title[DLgs::INGLES] : QString();
 }
 
 void ChildActivity::playAgain() {

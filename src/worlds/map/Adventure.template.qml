@@ -7,32 +7,30 @@ import "parts"
 // and the map moves under it. Positions are the map's own; content/map/ holds the scenery.
 Scene {
     id: root
+
+    readonly property alias pixelsPerUnit: world.pixelsPerUnit
+
     objectName: "Adventure"
 
     Seasons { id: season; book: screen.book }
-    AudioSource { id: tune; clip: "Sons/Musica/map"; loop: true; volume: 0.35 }
-    MapScreen { id: screen; music: tune; characterCollider: feet; onUncovered: events.CadeadoErr() }
+    AudioSource { id: tune; loop: true; volume: 0.35 }
+    MapScreen { id: screen; music: tune; characterCollider: feet; doubleTapGuard: guard; onUncovered: events.CadeadoErr() }
 
     Rectangle { anchors.fill: parent; color: season.ground }
 
     World {
+        id: world
         pixelsPerUnit: 64
 
         // A taller or wider canvas shows more of the map, not a larger one.
-        Item { Camera { size: root.height / 2 / 64 } }
+        Item { Camera { id: camera; size: root.height / 2 / root.pixelsPerUnit } }
 
         Item {
             id: map
             objectName: "Mapa"
             Node.position: Qt.point(24, -2.5)
 
-            Item {
-                Repeater {
-                    model: screen.scenery
-                    Picture { source: modelData.source; recolor: season.recolor; Node.position: modelData.position }
-                }
-            }
-
+            Item { objectName: "mapScenery"; MapScenery { camera: camera; pixelsPerUnit: root.pixelsPerUnit; recolor: season.recolor } }
             Walls {}
             Markers {}
 
@@ -273,6 +271,8 @@ Scene {
         iconName: "arrow_back"
         color: Theme.paper
         onClicked: events.Volta()
+
+        Blocker { id: guard; Node.active: false }
     }
 
     RoundButton {

@@ -3,23 +3,29 @@ import Varnel
 import Varnel.Theme
 
 // What the book menu's activity panel holds: the activity of the tapped marker.
-Scrim {
+Item {
     id: panel
 
     readonly property color accent: launcher.isChallenge ? Theme.purple : Theme.blue
 
-    ChamaDidaticos { id: launcher; animaSai: leaving; objAnima: panel.parent; titulo: title }
+    anchors.fill: parent
+
+    ChamaDidaticos { id: launcher; animaSai: leaving; objAnima: panel.parent; shade: shade; titulo: title }
 
     ZorvTween {
         id: leaving
         enabled: false
-        go: panel.parent
-        escala: ({ ativo: true, destino: Qt.point(1.25, 1.25), tempo: 1.2, tipo: "EaseOutQuad" })
-        varAlpha: ({ ativo: true, destino: 0, tempo: 1.2 })
+        go: card
+        posicao: ({ ativo: true, destino: Qt.point(0, -800), tempo: 1.1, tipo: "EaseInQuad" })
     }
 
+    Scrim { id: shade }
+
     Card {
-        anchors { centerIn: parent; verticalCenterOffset: 40 }
+        id: card
+        // Off centre, since the badge stands above it.
+        Node.pivot: Qt.point(0.5, 0.6)
+        Node.position: Qt.point(0, 0)
         width: 640
         height: 420
 

@@ -106,12 +106,14 @@ void ChamaDidaticos::Volta() {
 
 Routine ChamaDidaticos::leave() {
     movimentacao::ParaCaminhada = true;
+    shade.setAlpha(0);
     animaSai->setEnabled(true);
     co_await seconds(leaveSeconds);
     movimentacao::ParaCaminhada = true;
     animaSai->setEnabled(false);
+    animaSai->go.setPosition({0, 0});
+    shade.setAlpha(1);
     objAnima.setScale({1, 1});
-    objAnima.setAlpha(1);
     if (scenes::count() == 1) {
         // Closed, or the activity did not load. The menu would take a second to notice.
         ControleMenu::inMenu = false;

@@ -31,6 +31,8 @@ public:
     /// Enabled to make the panel leave.
     SCENE_LINK(ZorvTween, animaSai)
     SCENE_NODE(Node, objAnima)
+    /// Dims the map. It lifts at once, since a fade would redraw the whole map in every frame.
+    SCENE_NODE(Node, shade)
     SCENE_NODE_AS(Label, Titulo, titulo)
     SCENE_VALUE(int, idiomaSelecionado, 0)
     /// The chosen book's row of `tituloLicoes`.

@@ -107,6 +107,10 @@ Routine Controle::VejaCadeado() {
     co_await seconds(padlockDelaySeconds);
     if (passedActivities() < activitiesToUnlock)
         co_return;
+    // The child should see it open. And after a scroll that is under way, the map would return to
+    // a place between two screens.
+    while (movimentacao::isMapCovered() || movimentacao::isCarried())
+        co_await nextFrame();
     logDebug("The padlock is open");
     Cadeados.value(0).hide();
     if (prefs::getInt(progress::bookAndPupilKey(padlockShownSuffix)) == 1)
@@ -116,9 +120,6 @@ Routine Controle::VejaCadeado() {
 }
 
 Routine Controle::showPadlockOpening() {
-    // In the middle of a scroll the map would return to a place between two screens.
-    while (movimentacao::isCarried())
-        co_await nextFrame();
     const movimentacao::Carried carried;
     const Vec2 before = MapaParaMover.worldPosition();
     Cadeados.value(1).show();

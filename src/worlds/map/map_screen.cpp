@@ -2,13 +2,15 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
-#include "platform/storage/files.h"
 #include "shared/sound_switch.h"
 #include "worlds/map/library.h"
 #include "worlds/map/movimentacao.h"
 
 namespace varnel {
 namespace {
+
+constexpr double musicDelaySeconds = 0.25;
+constexpr double doubleTapSeconds = 0.5;
 
 /// The first reward that the child has won but left without collecting, or 0.
 int uncollectedReward(const children::AlbumNames& album) {
@@ -27,27 +29,30 @@ int MapScreen::book() {
     return children::chosenBook();
 }
 
-QVariantList MapScreen::scenery() {
-    QVariantList pictures;
-    for (const QByteArray& line :
-         resources::read("content/map/scenery.tsv").value_or("").split('\n'))
-        if (const QByteArrayList fields = line.split('\t'); fields.size() == 3)
-            pictures << QVariantMap{{"source", "map/" + QString(fields[0])},
-                                    {"position", Vec2(fields[1].toDouble(), fields[2].toDouble())}};
-    return pictures;
-}
-
 void MapScreen::onStart() {
     if (soundSwitch::isOn())
-        music->play();
+        start(playMusic());
+}
+
+/// The clip is long, and reading it should not hold up the first sight of the map.
+Routine MapScreen::playMusic() {
+    co_await seconds(musicDelaySeconds);
+    music->play(AudioClip::load("Sons/Musica/map"));
 }
 
 void MapScreen::onUpdate() {
     const bool isCovered = scenes::count() > 1;
     if (std::exchange(wasCovered_, isCovered) && !isCovered) {
         characterCollider->setEnabled(true);
+        start(guardAgainstDoubleTap());
         emit uncovered();
     }
+}
+
+Routine MapScreen::guardAgainstDoubleTap() {
+    doubleTapGuard.show();
+    co_await seconds(doubleTapSeconds);
+    doubleTapGuard.hide();
 }
 
 void MapScreen::openAlbum() {

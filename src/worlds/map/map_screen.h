@@ -7,16 +7,16 @@ namespace varnel {
 class AudioSource;
 class BoxCollider;
 
-/// What the map has beside its game: the scenery, the music and the album button.
+/// What the map has beside its game: the music and the album button.
 class MapScreen : public Component {
     Q_OBJECT
     Q_PROPERTY(int book READ book CONSTANT)
-    /// `{ source, position }` for each still picture, back to front.
-    Q_PROPERTY(QVariantList scenery READ scenery CONSTANT)
 
 public:
     SCENE_LINK(AudioSource, music)
     SCENE_LINK(BoxCollider, characterCollider)
+    /// Covers the map's back button, which lies just where an activity or an album has its own.
+    SCENE_NODE(Node, doubleTapGuard)
 
     Q_INVOKABLE void openAlbum();
 
@@ -30,7 +30,8 @@ protected:
 
 private:
     static int book();
-    static QVariantList scenery();
+    Routine playMusic();
+    Routine guardAgainstDoubleTap();
 
     bool wasCovered_ = false;
 };

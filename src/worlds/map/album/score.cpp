@@ -1,5 +1,4 @@
 #include "worlds/map/album/score.h"
-#include "shared/uteis.h"
 
 #include "app/language.h"
 #include "platform/audio/audio_source.h"

@@ -8,7 +8,8 @@ Item {
 
     Picture {
         x: -width / 2
-        source: "map/confetti"
+        // A large drawing, which even a hidden picture would render.
+        source: celebration.visible ? "map/confetti" : ""
         NumberAnimation on y { running: celebration.visible; loops: Animation.Infinite; from: -900; to: 480; duration: 5000 }
     }
 

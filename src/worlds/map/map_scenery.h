@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QRectF>
+
+#include <vector>
+
+namespace varnel {
+
+class Camera;
+
+/// Fills its node with the still pictures of content/map/scenery.tsv. Only those in view exist:
+/// the whole map would take half a second to draw and some 40 MB to keep.
+class MapScenery : public Component {
+    Q_OBJECT
+
+public:
+    SCENE_LINK(Camera, camera)
+    SCENE_VALUE(double, pixelsPerUnit, 1)
+    /// The book's colours, as Picture takes them.
+    SCENE_VALUE(QVariantMap, recolor, {})
+
+protected:
+    void onCreate() override;
+    void onEnable() override { followView(); }
+    void onLateUpdate() override { followView(); }
+
+private:
+    struct Piece {
+        QString source;
+        QRectF area; ///< In the map's axes.
+        Node picture;
+    };
+
+    void followView();
+    Node createPicture(const Piece& piece, int depth) const;
+
+    /// Back to front.
+    std::vector<Piece> pieces_;
+    QRectF view_;
+};
+
+} // namespace varnel
