@@ -1,5 +1,6 @@
 #include "support/menu_journey.h"
 
+#include "menu/player/player.h"
 #include "platform/storage/files.h"
 
 #include <QDirIterator>
@@ -60,6 +61,7 @@ protected:
         for (const auto& [button, track] :
              {std::pair{"btAnterior", spelling}, {"btProxima", pets}}) {
             app.tap(button);
+            app.frame();
             EXPECT_EQ(app.text("TextoAudio"), track);
         }
         app.wait(length);
@@ -101,11 +103,32 @@ TEST_F(AudioPlayer, OpensOverTheModuleChoiceAndReturnsToIt) {
     app.tap("text:OK");
     app.tap("text:Unit 6");
     app.tap("text:2 - Listen and repeat.mp3");
+    app.wait(0.1);
     EXPECT_TRUE(app.sees("Animador"));
     EXPECT_EQ(app.text("TextoLivro"), "");
     for (int i = 0; i < 3; ++i)
         app.tap("btVoltar");
     EXPECT_THAT(app.scenes(), ElementsAre("menuLogado", "Modulos"));
+}
+
+TEST_F(AudioPlayer, ATrackThatIsStillLoadingGivesWayToTheNextOrToTheList) {
+    open();
+    app.tap("text:OK");
+    app.tap("text:Lesson 1");
+    player& controller = *Component::find<player>();
+    app.sounds();
+
+    controller.CarregaAudios(pets);
+    controller.Proxima(true);
+    app.wait(0.1);
+    EXPECT_THAT(app.sounds(),
+                ElementsAre(testing::Truly([](auto& s) { return s.endsWith(words); })));
+    EXPECT_FALSE(app.sees("loadingSign"));
+
+    controller.Proxima(true);
+    controller.Volta();
+    app.wait(0.1);
+    EXPECT_THAT(app.sounds(), IsEmpty());
 }
 
 TEST_F(AudioPlayer, ABrokenDownloadResumesWithTheMissingFilesOnly) {

@@ -82,6 +82,7 @@ TEST_F(LabLessons, APupilListensSpeaksAnswersAndFindsItAllAgain) {
 
 TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
     const QRegularExpression complaint("Error|Missing|There is no|The item|The group|The sheet");
+    QSet<QString> classesUsed;
     for (int book = 0; book < 3; ++book) {
         openLab(book);
         for (int number = 1; number <= 12; ++number) {
@@ -91,16 +92,18 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
             openLesson(number);
             EXPECT_THAT(app.log().filter(complaint), IsEmpty());
             EXPECT_THAT(textsThatDoNotFit(), IsEmpty());
-            EXPECT_GE(app.get("MudaTextoAtividade", "maxPag").toInt(), 4);
+            EXPECT_GE(app.node("pager").get("count").toInt(), 4);
             EXPECT_THAT(Node::findAll([](const Node& node) {
                             return Image(node).source() == "lab/placeholder";
                         }),
                         IsEmpty());
 
             QStringList sounds;
-            for (const Component* item : Component::all())
+            for (const Component* item : Component::all()) {
+                classesUsed << QString(item->metaObject()->className()).remove("varnel::");
                 sounds << item->property("nomeSomPlay").toString()
                        << item->property("nomeTodosSonsPlay").toStringList();
+            }
             sounds.removeIf(
                 [](const QString& name) { return name.isEmpty() || name.endsWith('*'); });
             EXPECT_GE(sounds.size(), 10);
@@ -111,6 +114,27 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
             closeLesson();
         }
     }
+    for (const char* name : {"PGOCT_1",
+                             "PGOCT_3",
+                             "PGOCT_VARIAS_CHAVES",
+                             "PGOCTI_1",
+                             "PGOI_1",
+                             "PGOTI_1",
+                             "PGOT_1",
+                             "PGO_QUADRO_PALAVRAS",
+                             "GTTTCT_1",
+                             "GTTTCT_VARIAS_CHAVES",
+                             "PGOCT_1_GROUP",
+                             "ImagemLab",
+                             "MudaTextoAtividade",
+                             "MudaTextoAtividade_2_0",
+                             "SetActive_Switch_Chave",
+                             "DropDownLab",
+                             "DropDownLab2",
+                             "AtividadeCheck",
+                             "AtividadeCheck2",
+                             "AtividadeTrueFalse"})
+        EXPECT_TRUE(classesUsed.contains(name)) << "No lesson uses " << name;
 }
 
 TEST_F(LabLessons, OtherBooksHaveAnEmptyListWithAWayBack) {

@@ -1,6 +1,7 @@
 #include "driver/driver_state.h"
 
 #include "app/startup.h"
+#include "platform/audio/decoding.h"
 #include "platform/audio/microphone.h"
 #include "platform/audio/mixer.h"
 #include "platform/net/http_client.h"
@@ -129,6 +130,7 @@ void Driver::finishRequests() {
 
 void Driver::frame() {
     finishRequests();
+    Decoding::awaitAll();
     VideoPlayer::awaitOpening();
     processEvents();
     state_->engine->frame();

@@ -53,9 +53,22 @@ void DropdownSheet::removeMarks() {
         setMark(dropdown, Qt::transparent);
 }
 
+QVariantList AtividadeCheck::optionLists() const {
+    QVariantList lists;
+    for (const ClassOpcoes& options : OpcoesSeparadas.list)
+        lists << QVariant(options.list);
+    return lists;
+}
+
+void AtividadeCheck::setOptionLists(const QVariantList& lists) {
+    OpcoesSeparadas.list.clear();
+    for (const QVariant& options : lists)
+        OpcoesSeparadas.list.append({options.toStringList()});
+}
+
 void AtividadeCheck::onStart() {
     start(pegaDadosLab());
-    if (!compartilhaRespostas && OpcoesSeparadas.size() < respostasCertas.size())
+    if (!compartilhaRespostas && OpcoesSeparadas.list.size() < respostasCertas.size())
         logWarning(QString("The sheet \"%1\" has too few option lists").arg(atividade));
     for (qsizetype index = 0; index < respostasCertas.size(); ++index)
         createDropdown(index);
@@ -65,7 +78,7 @@ void AtividadeCheck::createDropdown(qsizetype index) {
     const Dropdown dropdown = instantiate(dropDownClonado, PanelDropDown);
     dropdown.setName("dropdown" + QString::number(index));
     prepare(dropdown, index,
-            compartilhaRespostas ? Opcoes : OpcoesSeparadas.value(index).toStringList());
+            compartilhaRespostas ? Opcoes : OpcoesSeparadas.list.value(index).list);
     if (const auto* saver = dropdown.component<DropDownLab>())
         saver->textoText.setText(DropdownTemTexto ? QString::number(index + 1) + ':' : QString());
     todosDropdown << dropdown;

@@ -30,15 +30,23 @@ protected:
 /// Creates one drop-down for each expected answer.
 class AtividadeCheck : public DropdownSheet {
     Q_OBJECT
+    Q_PROPERTY(QVariantList opcoesSeparadas READ optionLists WRITE setOptionLists)
 
 public:
+    struct ClassOpcoes {
+        QStringList list;
+    };
+    struct OpcoesNaoCompartilhadas {
+        QList<ClassOpcoes> list;
+    };
+
     SCENE_VALUE(bool, compartilhaRespostas, false)
     /// The template of one drop-down.
     SCENE_VALUE(QString, dropDownClonado, {})
     SCENE_NODE_AS(Node, PanelDropDown, panelDropDown)
     SCENE_VALUE_AS(bool, DropdownTemTexto, dropdownTemTexto, false)
     /// One list of options for each drop-down, unless they share `Opcoes`.
-    SCENE_VALUE_AS(QVariantList, OpcoesSeparadas, opcoesSeparadas, {})
+    OpcoesNaoCompartilhadas OpcoesSeparadas;
 
     /// Puts every drop-down back to its first option, here and at the school.
     Q_INVOKABLE void Clear();
@@ -47,6 +55,8 @@ protected:
     void onStart() override;
 
 private:
+    QVariantList optionLists() const;
+    void setOptionLists(const QVariantList& lists);
     void createDropdown(qsizetype index);
     Routine saveOneByOne();
 };

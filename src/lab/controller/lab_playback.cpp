@@ -52,7 +52,9 @@ Routine Lab::TocarSom(QString nomeSom) {
     audioClip = {};
     const QString address = URL_LAB() + lab::soundFolder + http::escape(nomeSom) + ".mp3";
     const HttpReply reply = co_await http::get(address);
-    const AudioClip clip = reply.ok() ? AudioClip::decode(address, reply.body) : AudioClip();
+    AudioClip clip;
+    if (reply.ok())
+        clip = co_await AudioClip::decodeInBackground(address, reply.body);
     if (!clip) {
         lab::logFailure(address, reply.ok() ? "The reply is not a sound" : reply.error);
         co_return unlockAfter();

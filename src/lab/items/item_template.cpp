@@ -21,7 +21,8 @@ Routine ItemTemplate::MontaObjetoLab() {
 }
 
 void ItemTemplate::adicionaObjetos() {
-    objetos = lab::lastChildNamed(node(), "conteudo").children();
+    conteudo = lab::lastChildNamed(node(), "conteudo");
+    objetos = conteudo.children();
     if (objetos.size() < shape.positions.size())
         logFault(QString("has %1 of %2 parts").arg(objetos.size()).arg(shape.positions.size()));
     if (shape.positions.contains(Key))
@@ -30,8 +31,9 @@ void ItemTemplate::adicionaObjetos() {
 
 void ItemTemplate::collectKeyPanels() {
     if (shape.keys != Keys::Several) {
-        if (const Node panel = lab::lastChildNamed(node(), lab::keyPanelName))
-            chavesResposta << panel;
+        chaveResposta = lab::lastChildNamed(node(), lab::keyPanelName);
+        if (chaveResposta)
+            chavesResposta << chaveResposta;
         return;
     }
     for (const Node& child : ConteudoResposta.children()) {

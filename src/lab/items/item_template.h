@@ -40,6 +40,12 @@ public:
     SCENE_VALUE(QPointF, tamanhoImagem, {})
     SCENE_VALUE(QPointF, tamanhoOriginal, {})
 
+    // Found at set-up.
+    SCENE_NODE(Node, conteudo)
+    SCENE_NODES(Node, objetos)
+    SCENE_NODE(Node, chaveResposta)
+    SCENE_NODES(Node, chavesResposta)
+
     Q_INVOKABLE void clickPlay();
     Q_INVOKABLE void clickGravar();
     Q_INVOKABLE void clickOuvirGravacao();
@@ -81,8 +87,6 @@ private:
     void logFault(const QString& fault) const;
 
     const Shape shape;
-    QList<Node> objetos;
-    QList<Node> chavesResposta;
 };
 
 } // namespace varnel

@@ -7,6 +7,7 @@ Item {
     id: layout
 
     required property var pages
+    required property bool keepsScroll
     // The name of the sound that plays or of the item being recorded.
     property string currentAudio
 
@@ -17,8 +18,8 @@ Item {
         objectName: "pager"
         anchors { fill: parent; bottomMargin: 102 }
         interactive: navigation.enabled
-        onAdvanced: counter.AvancaPag()
-        onWentBack: counter.VoltaPag()
+        onAdvanced: counter.item.steps.AvancaPag()
+        onWentBack: counter.item.steps.VoltaPag()
 
         Repeater {
             model: layout.pages
@@ -57,5 +58,25 @@ Item {
         }
     }
 
-    MudaTextoAtividade { id: counter; textAtv: pageLabel; content: pager.content }
+    Loader { id: counter; sourceComponent: layout.keepsScroll ? plainCounter : rewindingCounter }
+
+    Component {
+        id: rewindingCounter
+
+        Item {
+            property alias steps: steps
+
+            MudaTextoAtividade { id: steps; textAtv: pageLabel; content: pager.content }
+        }
+    }
+
+    Component {
+        id: plainCounter
+
+        Item {
+            property alias steps: steps
+
+            MudaTextoAtividade_2_0 { id: steps; textAtv: pageLabel }
+        }
+    }
 }

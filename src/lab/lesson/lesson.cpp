@@ -144,6 +144,10 @@ public:
             return {};
         if (line.startsWith("topic:"))
             return caption(lesson.topic, line.section(':', 1));
+        if (line == "scroll: keep") {
+            lesson.keepsScroll = true;
+            return {};
+        }
         if (line.startsWith("=="))
             return beginPage(line.mid(2));
         if (!grammar)

@@ -47,7 +47,8 @@ struct Lesson {
     int number = 0;
     Item topic;
     QList<Page> pages;
-    QStringList faults; ///< One for each line that could not be understood and was left out.
+    QStringList faults;       ///< One for each line that could not be understood and was left out.
+    bool keepsScroll = false; ///< Turning a page leaves the pages where they were scrolled to.
 };
 
 /// Stands for the missing word in the text of a `Choose` or `Gaps` item.

@@ -28,16 +28,26 @@ Node createLayout(const QString& book, int number, const Node& parent) {
     for (const QString& fault : lesson->faults)
         logWarning(path + ": " + fault);
     return instantiate("LessonLayout", parent,
-                       {{"objectName", path.section('/', 1)}, {"pages", lab::layoutOf(*lesson)}});
+                       {{"objectName", path.section('/', 1)},
+                        {"pages", lab::layoutOf(*lesson)},
+                        {"keepsScroll", lesson->keepsScroll}});
 }
 
 } // namespace
 
 SCENE_TYPE(telaLessons)
 
+QStringList telaLessons::bookAbbreviations() {
+    QStringList abbreviations;
+    for (const books::Book& book : books::all())
+        abbreviations << book.labFolder;
+    return abbreviations;
+}
+
 void telaLessons::onStart() {
-    if (const books::Book* book = books::at(prefs::getInt("posOrdemLivro"))) {
-        SiglaLivro = book->labFolder;
+    const int position = prefs::getInt("posOrdemLivro");
+    if (const books::Book* book = books::at(position)) {
+        SiglaLivro = SiglasSolvi[position];
         prefs::setString("siglaLivro", SiglaLivro);
         totalLesson = DataLab::TituloLessonLab.value(book->title()).size();
         bookLabel.setText(book->title() + " Lab");

@@ -18,6 +18,8 @@ public:
     SCENE_NODE_AS(Node, TelaLab, telaLab)
     SCENE_VALUE_AS(QString, SiglaLivro, siglaLivro, {})
     SCENE_NODE(Image, fundoLabImage)
+    /// By position in the book order.
+    SCENE_VALUE_AS(QStringList, SiglasSolvi, siglasSolvi, bookAbbreviations())
     SCENE_NODE(Label, bookLabel)
     SCENE_NODE(Node, emptyNotice)
 
@@ -29,6 +31,7 @@ protected:
     void onStart() override;
 
 private:
+    static QStringList bookAbbreviations();
     void addButton(int index);
     Routine CarregaAtv(int numLessonSelecionada);
 };

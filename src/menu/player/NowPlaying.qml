@@ -8,6 +8,7 @@ Card {
     property TrackPlayer controller
     property alias slider: slider
     property alias equalizer: equalizer
+    property alias loadingSign: loadingSign
     property alias bookTitle: bookTitle
     property alias trackName: trackName
     property alias elapsed: elapsed
@@ -67,6 +68,8 @@ Card {
         iconName: "skip_next"
         onClicked: view.controller.Proxima(true)
     }
+
+    Spinner { id: loadingSign; Node.active: false; x: 48; anchors.verticalCenter: playButton.verticalCenter; width: 64; height: 64 }
 
     RoundButton {
         id: repeatButton

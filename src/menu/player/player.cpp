@@ -21,6 +21,7 @@ void player::Volta() {
     } else if (onde == Tracks) {
         carregaPastas();
     } else {
+        loading_.stop();
         source().stop();
         CarregaAudios(pastaAtualSo);
     }

@@ -29,6 +29,8 @@ public:
     SCENE_NODE_AS(Node, PainelToca, painelToca)
     SCENE_NODE_AS(Slider, SliderTempo, sliderTempo)
     SCENE_NODE_AS(Node, Animador, animador)
+    /// Shown while a track is made ready to play.
+    SCENE_NODE(Node, loadingSign)
     SCENE_NODE_AS(Label, TextoLivro, textoLivro)
     SCENE_NODE_AS(Label, TextoAudio, textoAudio)
     /// Elapsed, total.
@@ -88,8 +90,11 @@ private:
 
     void AbrePlayer(const QString& aud);
     void Toca(const QString& aud);
+    Routine loadAndPlay(QString path);
     void AcabouDeTocar();
     void showPlayButton(bool isPlaying);
+
+    RoutineHandle loading_;
 };
 
 /// An entry of the player's list: a folder or a track.

@@ -62,6 +62,7 @@ Scene {
             painelToca: playing
             sliderTempo: playing.slider
             animador: playing.equalizer
+            loadingSign: playing.loadingSign
             textoLivro: playing.bookTitle
             textoAudio: playing.trackName
             textoTempo: [playing.elapsed, playing.total]

@@ -23,11 +23,16 @@ void player::AbrePlayer(const QString& aud) {
 
 void player::Toca(const QString& aud) {
     tocando = aud;
-    const QString path = PastaAtual() + '/' + aud;
-    const AudioClip clip = AudioClip::decode("file://" + files::absolutePath(path),
-                                             files::read(path).value_or(QByteArray()));
+    loading_.stop();
+    loading_ = start(loadAndPlay(PastaAtual() + '/' + aud));
+}
+
+Routine player::loadAndPlay(QString path) {
+    const QString address = "file://" + files::absolutePath(path);
+    const QByteArray file = files::read(path).value_or(QByteArray());
+    const AudioClip clip = co_await AudioClip::decodeInBackground(address, file);
     if (!clip)
-        return;
+        co_return;
     source().play(clip);
     showPlayButton(true);
     TextoAudio.setText(tocando);
@@ -35,6 +40,7 @@ void player::Toca(const QString& aud) {
 }
 
 void player::onUpdate() {
+    loadingSign.setActive(loading_.isRunning());
     Animador.setActive(source().isPlaying());
     if (!source().isPlaying())
         return;
@@ -64,6 +70,8 @@ void player::Proxima(bool avanca) {
 }
 
 void player::Pausa() {
+    if (loading_.isRunning()) // The source still holds the earlier track.
+        return;
     source().isPlaying() ? source().pause() : source().resume();
     showPlayButton(source().isPlaying());
 }
@@ -74,6 +82,8 @@ void player::Repete() {
 }
 
 void player::mexeuBolinha(int qual) {
+    if (loading_.isRunning())
+        return;
     if (qual == handlePressed) {
         source().pause();
     } else if (qual == handleReleased) {

@@ -1,76 +1,22 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/audio/decoding.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
-#include <QAudioDecoder>
-#include <QBuffer>
 #include <QCache>
-#include <QEventLoop>
 #include <QFile>
-#include <QThread>
-#include <QTimer>
 
 namespace varnel {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto decoderPatience = 5s;
 constexpr qsizetype cachedSamples = 1'000'000;
 
-void append(Pcm& sound, const QAudioBuffer& buffer) {
-    const QAudioFormat format = buffer.format();
-    if (!buffer.isValid())
-        return;
-    sound.rate = format.sampleRate();
-    sound.channels = format.channelCount();
-    const char* sample = buffer.constData<char>();
-    for (qsizetype i = 0; i < buffer.sampleCount(); ++i, sample += format.bytesPerSample())
-        sound.samples.push_back(format.normalizedSampleValue(sample));
-}
-
-Pcm runDecoder(const QByteArray& file) {
-    Pcm sound;
-    QBuffer source;
-    source.setData(file);
-    source.open(QIODevice::ReadOnly);
-    QEventLoop loop;
-    QTimer stalled;
-    QAudioDecoder decoder;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        append(sound, decoder.read());
-        stalled.start();
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
-                     &QEventLoop::quit);
-    QObject::connect(&stalled, &QTimer::timeout, &loop, &QEventLoop::quit);
-    decoder.setSourceDevice(&source);
-    decoder.start();
-    stalled.start(decoderPatience);
-    if (decoder.error() == QAudioDecoder::NoError)
-        loop.exec();
-    return sound;
-}
-
-/// The decoder says nothing at all about a file that is no sound, and would be waited for in vain.
-bool startsLikeSound(const QByteArray& file) {
-    const bool isMp3Frame = file.size() > 1 && uchar(file[0]) == 0xFF && uchar(file[1]) >= 0xE0;
-    return isMp3Frame || file.startsWith("ID3") || file.startsWith("OggS") ||
-           file.startsWith("fLaC") || file.mid(4, 4) == "ftyp";
-}
-
-/// The decoder needs an event loop. On the main thread that loop would run input and replies in
-/// the middle of the caller, so it gets a thread of its own.
-Pcm decodeCompressed(const QByteArray& file) {
-    Pcm sound;
-    if (!startsLikeSound(file))
-        return sound;
-    const std::unique_ptr<QThread> worker(QThread::create([&] { sound = runDecoder(file); }));
-    worker->start();
-    worker->wait();
-    return sound;
+AudioClip clipFrom(const QString& name, Decoding& decoding) {
+    const AudioClip clip(name, decoding.take());
+    if (!clip)
+        logWarning("Cannot decode the sound " + name);
+    return clip;
 }
 
 AudioClip loadFromDisk(const QString& path) {
@@ -100,11 +46,16 @@ AudioClip AudioClip::load(const QString& path) {
 }
 
 AudioClip AudioClip::decode(const QString& name, const QByteArray& file) {
-    const bool isWav = file.isEmpty() || file.startsWith("RIFF");
-    const AudioClip clip(name, isWav ? readWav(file).value_or(Pcm()) : decodeCompressed(file));
-    if (!clip)
-        logWarning("Cannot decode the sound " + name);
-    return clip;
+    Decoding decoding(file);
+    return clipFrom(name, decoding);
+}
+
+Task<AudioClip> AudioClip::decodeInBackground(QString name, QByteArray file) {
+    Decoding decoding(file);
+    do
+        co_await nextFrame();
+    while (!decoding.isDone());
+    co_return clipFrom(name, decoding);
 }
 
 double AudioClip::length() const {

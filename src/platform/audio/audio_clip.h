@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/wav.h"
+#include "platform/time/routine.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ public:
     static AudioClip load(const QString& path);
     /// From the bytes of a WAV or MP3 file.
     static AudioClip decode(const QString& name, const QByteArray& file);
+    /// The same while frames go on, for a file that may be long or damaged.
+    static Task<AudioClip> decodeInBackground(QString name, QByteArray file);
 
     explicit operator bool() const { return sound_ != nullptr; }
     /// Its path or address.
