@@ -197,6 +197,19 @@ TEST_F(LabLessons, ClosingEndsADialogueAndDropsTheTurnInProgress) {
     EXPECT_FALSE(isLocked());
 }
 
+TEST_F(LabLessons, ATurnThatIsStoppedEarlySaysThatTheDialogueGoesOn) {
+    openLesson(1);
+    turnPages(3);
+    app.tap("PL1-L1-A4-recordAll");
+    app.waitFor("text:Speak now!");
+    app.wait(2);
+    app.tap("Stop_btn");
+    app.waitFor("text:One moment...", 1);
+    app.waitFor("text:Listen...", 8);
+    EXPECT_FALSE(app.sees("text:One moment..."));
+    EXPECT_NEAR(storedSeconds("PL1-L1-A4-A-a2"), 2, 0.05);
+}
+
 TEST_F(LabLessons, AStoppedSoundDoesNotUnlockTheRecordingAfterIt) {
     openLesson(1);
     turnPages(2);

@@ -1,6 +1,7 @@
 #include "support/menu_journey.h"
 
 #include "platform/video/video_player.h"
+#include "progress/store.h"
 
 #include <QImage>
 
@@ -116,6 +117,19 @@ TEST_F(VideoLessons, WithoutTheListThereIsTheErrorAndNoRow) {
     open();
     EXPECT_TRUE(app.sees("TelaErro"));
     EXPECT_FALSE(Node::find("Lesson1"));
+}
+
+TEST_F(VideoLessons, TheStageChoiceLeadsToTheClosingVideoAfterTheThirdStage) {
+    openModules(10, "novato");
+    chooseAdventure();
+    app.wait(0.5);
+    progress::setDone(Property::adventureFaseCompleta, 2);
+    app.call("ScriptGeralAdv", "abreTelaSelecionaAdv");
+    app.wait(0.5);
+    app.tap("miniatura3");
+    app.wait(1);
+    EXPECT_THAT(app.scenes(), ElementsAre("VideoFinal"));
+    EXPECT_TRUE(video().isPlaying());
 }
 
 TEST_F(VideoLessons, TheClosingVideoOffersOkAfterFifteenSecondsEvenWhenItIsMissing) {

@@ -39,7 +39,8 @@ Item {
         width: 760
         height: 76
 
-        Legend { visible: !timeBar.visible; anchors.centerIn: parent }
+        Legend { visible: !timeBar.visible && !waitNotice.isShown; anchors.centerIn: parent }
+        WaitNotice { id: waitNotice; anchors.centerIn: parent; isSilent: !timeBar.visible }
         TimeBar { id: timeBar; anchors.fill: parent }
     }
 

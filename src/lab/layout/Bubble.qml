@@ -12,8 +12,8 @@ Box {
     readonly property bool isPupil: turn.role === "pupil"
 
     width: words.x + words.width + 22
-    height: Math.max(54, words.height + 14)
-    radius: 24
+    height: Math.max(55, words.height + 14)
+    radius: 20
     color: isPupil ? Theme.teal : Theme.paper
     border { width: isCurrent ? 5 : 0; color: Theme.gold }
 
