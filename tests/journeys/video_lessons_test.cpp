@@ -123,7 +123,7 @@ TEST_F(VideoLessons, TheStageChoiceLeadsToTheClosingVideoAfterTheThirdStage) {
     openModules(10, "novato");
     chooseAdventure();
     app.wait(0.5);
-    progress::setDone(Property::adventureFaseCompleta, 2);
+    progress::setDone(progress::Property::adventureFaseCompleta, 2);
     app.call("ScriptGeralAdv", "abreTelaSelecionaAdv");
     app.wait(0.5);
     app.tap("miniatura3");

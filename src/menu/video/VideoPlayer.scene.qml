@@ -10,7 +10,7 @@ Scene {
         backButton.objectName: "btVoltar"
         onBack: controller.Volta()
 
-        Dialogo { textos: ["Videoaulas", "Video lessons", "Videolecciones"] }
+        Dialogo { textos: ["Videoaulas", "Video lessons", "Videoclases"] }
     }
 
     Item {
