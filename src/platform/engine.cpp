@@ -17,7 +17,7 @@
 #include "platform/time/scheduler.h"
 #include "platform/time/tweener.h"
 #include "platform/ui/input_state.h"
-#include "platform/ui/tab_order.h"
+#include "platform/ui/focus.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>

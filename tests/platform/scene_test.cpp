@@ -80,6 +80,20 @@ TEST_F(SceneTest, TabStaysInsideAnOpenDialog) {
     }
 }
 
+TEST_F(SceneTest, ReturnDoesNotPressAButtonThatIsHiddenOrCovered) {
+    const Node root = app.loadText(R"(Scene { BigButton { objectName: "button"; onClicked: text += "x" }
+                                              Blocker { objectName: "cover"; Node.active: false } })");
+    const Button button = root.child("button");
+    for (const auto& [isShown, isCovered] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        button.set("focus", true);
+        button.setActive(isShown);
+        root.child("cover").setActive(isCovered);
+        root.set("focus", true);
+        app.key("Return");
+        EXPECT_EQ(button.text(), "x");
+    }
+}
+
 TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
     const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
     bool isComplete = false;

@@ -38,8 +38,7 @@ public:
             act();
             pass(dice_.percent(15) ? dice_.between(0, 3) : dice_.between(0, 0.2));
             app_.draw();
-            if (!app_.faults().isEmpty())
-                fail(app_.faults().join('\n'));
+            checkNoSceneIsFaulty();
             if ((done + 1) % actionsBetweenChecks == 0)
                 checkNothingIsStuck();
         }
@@ -115,6 +114,12 @@ private:
             line_.tick();
             app_.frame();
         }
+    }
+
+    void checkNoSceneIsFaulty() {
+        for (const QString& fault : app_.faults())
+            if (!fault.startsWith("QBuffer::seek")) // Qt's remark on a garbled video.
+                fail(fault);
     }
 
     /// Once the connection is sound again, every wait must end in something to tap.

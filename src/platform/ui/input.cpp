@@ -3,6 +3,7 @@
 #include "platform/scene/node_data.h"
 #include "platform/scene/scene_stack.h"
 #include "platform/ui/input_state.h"
+#include "platform/ui/focus.h"
 
 namespace varnel {
 
@@ -47,8 +48,10 @@ bool InputState::touch(const QTouchEvent& event) {
 
 void InputState::key(const QKeyEvent& event) {
     const bool isPress = event.type() == QEvent::KeyPress;
-    if (isPress)
+    if (isPress) {
         recent.typed += event.text();
+        dropUnreachableFocus(SceneStack::current().window());
+    }
     if (event.isAutoRepeat())
         return;
     (isPress ? recent.keysPressed : recent.keysReleased).insert(event.key());

@@ -1,4 +1,4 @@
-#include "platform/ui/tab_order.h"
+#include "platform/ui/focus.h"
 
 #include "platform/scene/items.h"
 
@@ -43,6 +43,16 @@ void skipCoveredControls(QQuickWindow& window, bool forwards) {
     }
     if (focused)
         focused->setFocus(false);
+}
+
+void dropUnreachableFocus(QQuickWindow& window) {
+    const auto isUnreachable = [](const QQuickItem& item) {
+        return !item.isVisible() || (item.inherits("QQuickAbstractButton") && isCovered(item));
+    };
+    // The focus falls back to the enclosing scope, which may be hidden too.
+    for (QQuickItem* item = window.activeFocusItem(); item && item->hasFocus() && isUnreachable(*item);
+         item = window.activeFocusItem())
+        item->setFocus(false);
 }
 
 } // namespace varnel
