@@ -16,8 +16,8 @@
 #include "platform/time/clock.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/tweener.h"
-#include "platform/ui/input_state.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/input_state.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>

@@ -81,10 +81,12 @@ TEST_F(SceneTest, TabStaysInsideAnOpenDialog) {
 }
 
 TEST_F(SceneTest, ReturnDoesNotPressAButtonThatIsHiddenOrCovered) {
-    const Node root = app.loadText(R"(Scene { BigButton { objectName: "button"; onClicked: text += "x" }
+    const Node root =
+        app.loadText(R"(Scene { BigButton { objectName: "button"; onClicked: text += "x" }
                                               Blocker { objectName: "cover"; Node.active: false } })");
     const Button button = root.child("button");
-    for (const auto& [isShown, isCovered] : {std::pair{true, false}, {false, false}, {true, true}}) {
+    for (const auto& [isShown, isCovered] :
+         {std::pair{true, false}, {false, false}, {true, true}}) {
         button.set("focus", true);
         button.setActive(isShown);
         root.child("cover").setActive(isCovered);

@@ -50,8 +50,8 @@ void dropUnreachableFocus(QQuickWindow& window) {
         return !item.isVisible() || (item.inherits("QQuickAbstractButton") && isCovered(item));
     };
     // The focus falls back to the enclosing scope, which may be hidden too.
-    for (QQuickItem* item = window.activeFocusItem(); item && item->hasFocus() && isUnreachable(*item);
-         item = window.activeFocusItem())
+    for (QQuickItem* item = window.activeFocusItem();
+         item && item->hasFocus() && isUnreachable(*item); item = window.activeFocusItem())
         item->setFocus(false);
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/scene/node_data.h"
 #include "platform/scene/scene_stack.h"
-#include "platform/ui/input_state.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/input_state.h"
 
 namespace varnel {
 
