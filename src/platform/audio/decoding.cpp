@@ -3,8 +3,10 @@
 #include <QAudioDecoder>
 #include <QBuffer>
 #include <QEventLoop>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 namespace varnel {
 namespace {
@@ -30,11 +32,23 @@ void append(Pcm& mono, const QAudioBuffer& buffer) {
     mono.samples.insert(mono.samples.end(), piece.samples.begin(), piece.samples.end());
 }
 
+/// Qt's FFmpeg decoder never frees the reader it makes for a device (some 33 kB a sound, so a
+/// long lesson would grow without end); from a file it frees everything. The device stays as the
+/// way out when no temporary file can be written.
+void setSource(QAudioDecoder& decoder, QTemporaryFile& copy, QBuffer& inMemory) {
+    if (copy.open() && copy.write(inMemory.data()) == inMemory.size() && copy.flush()) {
+        decoder.setSource(QUrl::fromLocalFile(copy.fileName()));
+        return;
+    }
+    inMemory.open(QIODevice::ReadOnly);
+    decoder.setSourceDevice(&inMemory);
+}
+
 Pcm runDecoder(const QByteArray& file) {
     Pcm sound;
-    QBuffer source;
-    source.setData(file);
-    source.open(QIODevice::ReadOnly);
+    QBuffer inMemory;
+    inMemory.setData(file);
+    QTemporaryFile copy;
     QEventLoop loop;
     QTimer stalled;
     QAudioDecoder decoder;
@@ -46,7 +60,7 @@ Pcm runDecoder(const QByteArray& file) {
     QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
                      &QEventLoop::quit);
     QObject::connect(&stalled, &QTimer::timeout, &loop, &QEventLoop::quit);
-    decoder.setSourceDevice(&source);
+    setSource(decoder, copy, inMemory);
     decoder.start();
     stalled.start(decoderPatience);
     if (decoder.error() == QAudioDecoder::NoError)
