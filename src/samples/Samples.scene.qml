@@ -30,7 +30,7 @@ Scene {
                 y: 64
                 spacing: 14
 
-                Field { objectName: "maskedField"; width: 344; icon: "vpn_key"; MascaraInput {} }
+                Field { objectName: "maskedField"; width: 344; icon: "vpn_key"; font.pixelSize: Theme.smallSize; MascaraInput {} }
 
                 Field {
                     objectName: "dateField"

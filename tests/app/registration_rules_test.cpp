@@ -23,6 +23,10 @@ TEST(RegistrationRules, EmailAddresses) {
           "ana@ab.school", "ana@1.2.3.256", "ana@ab.co\n", " ana@ab.co"})
         EXPECT_FALSE(isEmailAddress(address)) << address;
     EXPECT_FALSE(isEmailAddress(QString(10'000, 'a') + "@example.com"));
+    // 254 characters are allowed, however many UTF-16 units they take.
+    const QString letter = QString::fromUcs4(U"\U0001D400");
+    EXPECT_TRUE(isEmailAddress(letter.repeated(242) + "@example.com"));
+    EXPECT_FALSE(isEmailAddress(letter.repeated(243) + "@example.com"));
 }
 
 TEST(RegistrationRules, ANameIsMeasuredInCharacters) {

@@ -9,6 +9,8 @@ namespace {
 
 const QString password = "s3cret&nivel=9";
 const QString congratulations = "Data successfully recorded.";
+const QStringList englishDigits{"zero", "one", "two",   "three", "four",
+                                "five", "six", "seven", "eight", "nine"};
 
 /// The login form, in English.
 class AtTheLoginForm : public Journey {
@@ -35,10 +37,8 @@ protected:
 
 class Registering : public AtTheLoginForm {
 protected:
-    QList<int> digitsAsked() const {
-        static const QStringList words{"zero", "one", "two",   "three", "four",
-                                       "five", "six", "seven", "eight", "nine"};
-        static const QRegularExpression sentence(R"(^(\w+), (\w+) e (\w+):$)");
+    QList<int> digitsAsked(const QStringList& words = englishDigits) const {
+        static const QRegularExpression sentence(R"(^(\S+), (\S+) e (\S+):$)");
         QList<int> digits;
         for (const QString& word : sentence.match(app.text("textoNumeros")).capturedTexts().mid(1))
             digits += int(words.indexOf(word));
@@ -260,6 +260,36 @@ TEST_F(Registering, TheGateLocksAfterAWrongOrderAndKeepsItsQuestion) {
     EXPECT_EQ(digitsAsked(), asked);
     passGate();
     EXPECT_NO_THROW(app.tap("codigoCadastro"));
+}
+
+TEST_F(Registering, TheGateSpeaksTheLanguageOfTheFlag) {
+    struct Case {
+        const char* flag;
+        QStringList words;
+        QString adults, select;
+    };
+    const Case cases[] = {
+        {"flagPortuguese",
+         {"zero", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"},
+         "Adultos",
+         "Selecione"},
+        {"flagSpanish",
+         {"cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"},
+         "Adultos",
+         "Seleccionar"},
+    };
+    for (const Case& each : cases) {
+        press(each.flag);
+        press("BtnCriarConta");
+        press("stepNext1");
+        EXPECT_EQ(app.text("txtAdultos"), each.adults) << each.flag;
+        EXPECT_EQ(app.text("txtSelecione"), each.select) << each.flag;
+        tapDigits(digitsAsked(each.words));
+        app.wait(1);
+        EXPECT_NO_THROW(app.tap("codigoCadastro")) << each.flag;
+        press("stepBack2");
+        press("stepBack1");
+    }
 }
 
 TEST_F(Registering, AHastyUserIsNeverLeftWithoutAPanelOrPastTheGate) {

@@ -26,7 +26,7 @@ protected:
     void onDisable() override;
 };
 
-/// Marks a node that belongs to the registration.
+/// Does nothing; a scene may still carry it.
 class cadastrar : public Component {
     Q_OBJECT
 };

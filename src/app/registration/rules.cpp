@@ -11,6 +11,10 @@ constexpr int firstBirthYear = 1900;
 constexpr int lastBirthYear = 2030;
 constexpr qsizetype longestEmailAddress = 254; // What mail servers carry.
 
+qsizetype characterCount(const QString& text) {
+    return text.toUcs4().size();
+}
+
 QRegularExpression wholeText(const QString& pattern) {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
@@ -27,7 +31,7 @@ QString emailPattern() {
 } // namespace
 
 bool isLongEnoughName(const QString& name) {
-    return name.toUcs4().size() >= shortestName;
+    return characterCount(name) >= shortestName;
 }
 
 bool isBirthDate(const QString& text) {
@@ -40,7 +44,7 @@ bool isBirthDate(const QString& text) {
 
 bool isEmailAddress(const QString& text) {
     static const QRegularExpression pattern = wholeText(emailPattern());
-    return text.size() <= longestEmailAddress && pattern.match(text).hasMatch();
+    return characterCount(text) <= longestEmailAddress && pattern.match(text).hasMatch();
 }
 
 QString avatarCountQuery(const QString& name) {
