@@ -11,18 +11,18 @@ Scrim {
     property bool followsHeight
     // Every length is multiplied by it, rather than the card scaled, so that rounded corners stay
     // smooth and seamless.
-    readonly property real k: followsHeight ? height / 720 : 1
+    readonly property real growth: followsHeight ? height / 720 : 1
 
     Node.active: false
 
-    component Weekday: Heading { width: days.cellWidth; size: Math.round(22 * panel.k); color: Theme.softInk }
-    component MonthButton: BigButton { y: 84 * panel.k; width: 190 * panel.k; height: 62 * panel.k; color: Theme.mist; textSize: Math.round(Theme.smallSize * panel.k); iconSize: Math.round(26 * panel.k) }
+    component Weekday: Heading { width: days.cellWidth; size: Math.round(22 * panel.growth); color: Theme.softInk }
+    component MonthButton: BigButton { y: 84 * panel.growth; width: 190 * panel.growth; height: 62 * panel.growth; color: Theme.mist; textSize: Math.round(Theme.smallSize * panel.growth); iconSize: Math.round(26 * panel.growth) }
 
     Card {
         anchors.centerIn: parent
-        width: 680 * panel.k
-        height: 620 * panel.k
-        radius: Math.round((Theme.radius + 12) * panel.k) // The sheet's corners grow too.
+        width: 680 * panel.growth
+        height: 620 * panel.growth
+        radius: Math.round((Theme.radius + 12) * panel.growth) // The sheet's corners grow too.
 
         Picture {
             anchors.fill: parent
@@ -43,25 +43,25 @@ Scrim {
             }
         }
 
-        Heading { id: year; anchors.horizontalCenter: parent.horizontalCenter; height: 72 * panel.k; color: "white"; size: Math.round(36 * panel.k) }
+        Heading { id: year; anchors.horizontalCenter: parent.horizontalCenter; height: 72 * panel.growth; color: "white"; size: Math.round(36 * panel.growth) }
 
         RoundButton {
             objectName: "btnFecharCalendario"
-            anchors { right: parent.right; rightMargin: 14 * panel.k }
-            y: 6 * panel.k
-            size: Math.round(Theme.touchSize * panel.k)
+            anchors { right: parent.right; rightMargin: 14 * panel.growth }
+            y: 6 * panel.growth
+            size: Math.round(Theme.touchSize * panel.growth)
             color: Theme.paper
             iconName: "close"
             onClicked: panel.report.FechaCalendario("")
         }
 
-        MonthButton { id: previous; x: 24 * panel.k; iconName: "chevron_left"; onClicked: calendar.BtnChangeMonth(true) }
-        Heading { id: month; anchors { left: previous.right; right: next.left; verticalCenter: previous.verticalCenter } size: Math.round(30 * panel.k) }
-        MonthButton { id: next; x: parent.width - width - 24 * panel.k; iconName: "chevron_right"; LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; onClicked: calendar.BtnChangeMonth(false) }
+        MonthButton { id: previous; x: 24 * panel.growth; iconName: "chevron_left"; onClicked: calendar.BtnChangeMonth(true) }
+        Heading { id: month; anchors { left: previous.right; right: next.left; verticalCenter: previous.verticalCenter } size: Math.round(30 * panel.growth) }
+        MonthButton { id: next; x: parent.width - width - 24 * panel.growth; iconName: "chevron_right"; LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; onClicked: calendar.BtnChangeMonth(false) }
 
         Row {
             x: days.x
-            y: 164 * panel.k
+            y: 164 * panel.growth
             spacing: days.spacing
 
             Weekday { id: sunday }
@@ -77,14 +77,14 @@ Scrim {
         Grid {
             id: days
 
-            readonly property real cellWidth: 84 * panel.k
-            readonly property real cellHeight: 60 * panel.k
-            readonly property real sizeFactor: panel.k
+            readonly property real cellWidth: 84 * panel.growth
+            readonly property real cellHeight: 60 * panel.growth
+            readonly property real sizeFactor: panel.growth
 
-            x: 28 * panel.k
-            y: 204 * panel.k
+            x: 28 * panel.growth
+            y: 204 * panel.growth
             columns: 7
-            spacing: 6 * panel.k
+            spacing: 6 * panel.growth
         }
     }
 }
