@@ -78,6 +78,14 @@ TEST(ReportLines, KeepsTheListedBooksNewestFirst) {
     EXPECT_EQ(lines[1].Data, "d1");
 }
 
+TEST(ReportLines, TheCalendarFollowsTheHeightOnFourByThreeAndOnTwiceAsWideScreens) {
+    const std::pair<QSizeF, bool> screens[] = {
+        {{1024, 768}, true},   {{2048, 1536}, true}, {{1280, 720}, false}, {{1280, 800}, false},
+        {{1990, 1000}, false}, {{2000, 1000}, true}, {{1600, 720}, true}};
+    for (const auto& [screen, followsHeight] : screens)
+        EXPECT_EQ(calendarFollowsHeight(screen), followsHeight) << screen.width();
+}
+
 TEST(ChartScores, EachLessonCountsOnceWithItsBestScore) {
     const BookScores scores = BookScores::parse(
         "41|t|Orvo Dictation|Lesson 3|80|;41|t|Orvo Dictation|Unit 3|50;41|t|Orvo Dictation|Unit "

@@ -9,17 +9,20 @@ Scrim {
     required property GraficosRelatorios report
     // Grows with the canvas's height.
     property bool followsHeight
+    // Every length is multiplied by it, rather than the card scaled, so that rounded corners stay
+    // smooth and seamless.
+    readonly property real growth: followsHeight ? height / 720 : 1
 
     Node.active: false
 
-    component Weekday: Heading { width: 84; size: 22; color: Theme.softInk }
-    component MonthButton: BigButton { y: 84; width: 190; height: 62; color: Theme.mist; textSize: Theme.smallSize; iconSize: 26 }
+    component Weekday: Heading { width: days.cellWidth; size: Math.round(22 * panel.growth); color: Theme.softInk }
+    component MonthButton: BigButton { y: 84 * panel.growth; width: 190 * panel.growth; height: 62 * panel.growth; color: Theme.mist; textSize: Math.round(Theme.smallSize * panel.growth); iconSize: Math.round(26 * panel.growth) }
 
     Card {
         anchors.centerIn: parent
-        width: 680
-        height: 620
-        scale: panel.followsHeight ? panel.height / 720 : 1
+        width: 680 * panel.growth
+        height: 620 * panel.growth
+        radius: Math.round((Theme.radius + 12) * panel.growth) // The sheet's corners grow too.
 
         Picture {
             anchors.fill: parent
@@ -40,25 +43,25 @@ Scrim {
             }
         }
 
-        Heading { id: year; anchors.horizontalCenter: parent.horizontalCenter; height: 72; color: "white"; size: 36 }
+        Heading { id: year; anchors.horizontalCenter: parent.horizontalCenter; height: 72 * panel.growth; color: "white"; size: Math.round(36 * panel.growth) }
 
         RoundButton {
             objectName: "btnFecharCalendario"
-            anchors { right: parent.right; rightMargin: 14 }
-            y: 6
-            size: Theme.touchSize
+            anchors { right: parent.right; rightMargin: 14 * panel.growth }
+            y: 6 * panel.growth
+            size: Math.round(Theme.touchSize * panel.growth)
             color: Theme.paper
             iconName: "close"
             onClicked: panel.report.FechaCalendario("")
         }
 
-        MonthButton { id: previous; x: 24; iconName: "chevron_left"; onClicked: calendar.BtnChangeMonth(true) }
-        Heading { id: month; anchors { left: previous.right; right: next.left; verticalCenter: previous.verticalCenter } size: 30 }
-        MonthButton { id: next; x: parent.width - width - 24; iconName: "chevron_right"; LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; onClicked: calendar.BtnChangeMonth(false) }
+        MonthButton { id: previous; x: 24 * panel.growth; iconName: "chevron_left"; onClicked: calendar.BtnChangeMonth(true) }
+        Heading { id: month; anchors { left: previous.right; right: next.left; verticalCenter: previous.verticalCenter } size: Math.round(30 * panel.growth) }
+        MonthButton { id: next; x: parent.width - width - 24 * panel.growth; iconName: "chevron_right"; LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true; onClicked: calendar.BtnChangeMonth(false) }
 
         Row {
             x: days.x
-            y: 164
+            y: 164 * panel.growth
             spacing: days.spacing
 
             Weekday { id: sunday }
@@ -70,6 +73,18 @@ Scrim {
             Weekday { id: saturday }
         }
 
-        Grid { id: days; x: 28; y: 204; columns: 7; spacing: 6 }
+        // The day cells take their size from it.
+        Grid {
+            id: days
+
+            readonly property real cellWidth: 84 * panel.growth
+            readonly property real cellHeight: 60 * panel.growth
+            readonly property real sizeFactor: panel.growth
+
+            x: 28 * panel.growth
+            y: 204 * panel.growth
+            columns: 7
+            spacing: 6 * panel.growth
+        }
     }
 }

@@ -67,7 +67,8 @@ Item {
                         radius: 12
                         color: chart.colors[bar.index]
 
-                        Rectangle { anchors { fill: parent; topMargin: parent.height / 2 } color: parent.color }
+                        // Squares the foot. A Box, so that it rounds its width as the bar does.
+                        Box { anchors { fill: parent; topMargin: parent.height / 2 } color: parent.color }
                     }
                 }
             }
