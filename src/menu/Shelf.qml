@@ -38,6 +38,9 @@ Item {
             leftPadding: 170 // Room for the outermost covers to swing.
             rightPadding: leftPadding
             spacing: shelf.coverSpacing
+
+            // A few covers stay centred: they make room for each new one without a jump.
+            Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         }
 
         NumberAnimation on contentX { id: glide; running: false; duration: 450; easing.type: Easing.OutCubic }
