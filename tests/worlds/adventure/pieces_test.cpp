@@ -1,5 +1,6 @@
 #include "platform/animation/line_drawer.h"
 #include "support/journey.h"
+#include "worlds/adventure/character/camera_follow_player.h"
 
 namespace varnel {
 namespace {
@@ -113,6 +114,25 @@ TEST_F(Pieces, AnOnOffAreaSwitchesOffWhatWasThereAndWhatLeavesIt) {
     EXPECT_TRUE(rock.isActive());
     visit("rock", {20, 10});
     EXPECT_FALSE(rock.isActive());
+}
+
+TEST_F(Pieces, TheCameraCoversATenthOfTheWayEachStepAndStaysWhenToldNotToFollow) {
+    const Node camera =
+        load("CameraFollowPlayer { follow: marker; offsetX: 3 }",
+             R"(Item { id: marker; objectName: "marker"; Node.position: Qt.point(10, 4) })");
+    const Vec2 target{13, 4};
+    const double start = distance(camera.position(), target);
+    app.wait(1);
+    // 50 steps of 0.02 s at a smoothing of 5 leave 0.9 to the 50th of the way.
+    EXPECT_NEAR(distance(camera.position(), target) / start, std::pow(0.9, 50), 0.001);
+    app.wait(2);
+    EXPECT_NEAR(distance(camera.position(), target), 0, 0.001);
+
+    Component::find<CameraFollowPlayer>()->podeSeguir = false;
+    const Vec2 settled = camera.position();
+    Node::find("marker").setPosition({30, -5});
+    app.wait(1);
+    EXPECT_EQ(camera.position(), settled);
 }
 
 } // namespace
