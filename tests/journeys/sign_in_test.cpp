@@ -137,19 +137,25 @@ TEST_F(SigningIn, APupilNeedsAnAllowedBook) {
 }
 
 TEST_F(SigningIn, TypedTextTravelsExactlyAndThePasswordIsNeverWrittenDown) {
+    const QString user = "a&b=c #+%é";
     const QString password = "s3cret-horse";
+    schoolSays("cadastra&codigo=ALUNO02&cpf=5/3/2014&sexo=2&compartilhar=1&nivel=1&usuario=" +
+               http::escape(user) + "&senha=" + http::escape(password));
+    schoolSays("cadastra_avatar&id_aluno=1102&nome=Nina%20Rara&classe=1");
     waitForLoginForm();
-    submitLogin("a&b=c #+%é", password);
-    EXPECT_TRUE(wire.sent().last().address.endsWith(
-        "login&usuario=a%26b%3Dc%20%23%2B%25%C3%A9&senha=s3cret-horse"));
-    EXPECT_FALSE(app.text("txtLogPassword").contains(password));
+    wire.reply("login", HttpReply::withStatus(400));
+    submitLogin(user, password);
+    wire.restore();
     school.stop();
-    submitLogin("ana", password);
+    submitLogin(user, password);
+    EXPECT_FALSE(app.text("txtLogPassword").contains(password));
 
-    wire.answer("login", recordOf("S", ""));
-    wire.answer("pega_avatar", "1|Nina|1|1");
-    submitLogin("ana", password);
+    school.start();
+    submitLogin(user, password);
     app.waitForScene("menuLogado");
+    EXPECT_TRUE(wire.sent()[wire.sent().size() - 2].address.endsWith(
+        "login&usuario=a%26b%3Dc%20%23%2B%25%C3%A9&senha=s3cret-horse"));
+    EXPECT_EQ(account::userName(), user);
     EXPECT_EQ(account::savedPassword(), password);
     EXPECT_FALSE(isStoredInTheClear(password));
     EXPECT_FALSE(app.log().join(' ').contains(password));
