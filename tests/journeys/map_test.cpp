@@ -92,6 +92,7 @@ TEST_F(WalkingTheMap, TheWayBackLeadsOverTheFerryAndTheSwing) {
     app.wait(3);
     EXPECT_EQ(screen(), 3);
     EXPECT_LT(distance(character(), {9.6, 24.3}), 0.05);
+    EXPECT_EQ(storedStep(), 4) << "going back undoes no event";
 }
 
 TEST_F(WalkingTheMap, TheAlligatorAndTheRockSendTheChildBackWithTheFerryReset) {
