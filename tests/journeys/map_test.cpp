@@ -141,6 +141,23 @@ TEST_F(WalkingTheMap, NoObstacleCanBeWalkedThroughHoweverOftenTheChildTaps) {
     EXPECT_GT(character().x(), 19.4);
 }
 
+TEST_F(WalkingTheMap, ADragWalksNobodyAndTheChildFacesTheWayItWalks) {
+    openMap();
+    const Vec2 standing = character();
+    app.sounds();
+    drop("planks", "CHALLENGE_1");
+    drop("planks", "bridgeSite");
+    app.wait(1);
+    EXPECT_EQ(character(), standing);
+    EXPECT_THAT(app.sounds(), Not(Contains("Sons/Efeitos/pop")));
+
+    const auto facing = [] { return Node::find("Personagem").scale().x(); };
+    walkTo(standing + Vec2(-1.5, -0.8));
+    EXPECT_EQ(facing(), -0.46) << "the tap after a drop walks";
+    walkTo(character() + Vec2(0, 0.8));
+    EXPECT_EQ(facing(), 0.46);
+}
+
 TEST_F(WalkingTheMap, WildTappingNeverTakesTheChildOffTheScreen) {
     const QRectF view(0, 0, 1280, 720);
     QRandomGenerator random(8);
