@@ -92,6 +92,7 @@ TEST_F(WalkingTheMap, TheWayBackLeadsOverTheFerryAndTheSwing) {
     app.wait(3);
     EXPECT_EQ(screen(), 3);
     EXPECT_LT(distance(character(), {9.6, 24.3}), 0.05);
+    EXPECT_EQ(storedStep(), 4) << "going back undoes no event";
 }
 
 TEST_F(WalkingTheMap, TheAlligatorAndTheRockSendTheChildBackWithTheFerryReset) {
@@ -138,6 +139,23 @@ TEST_F(WalkingTheMap, NoObstacleCanBeWalkedThroughHoweverOftenTheChildTaps) {
     }
     pushTowards({15.5, 12.6});
     EXPECT_GT(character().x(), 19.4);
+}
+
+TEST_F(WalkingTheMap, ADragWalksNobodyAndTheChildFacesTheWayItWalks) {
+    openMap();
+    const Vec2 standing = character();
+    app.sounds();
+    drop("planks", "CHALLENGE_1");
+    drop("planks", "bridgeSite");
+    app.wait(1);
+    EXPECT_EQ(character(), standing);
+    EXPECT_THAT(app.sounds(), Not(Contains("Sons/Efeitos/pop")));
+
+    const auto facing = [] { return Node::find("Personagem").scale().x(); };
+    walkTo(standing + Vec2(-1.5, -0.8));
+    EXPECT_EQ(facing(), -0.46) << "the tap after a drop walks";
+    walkTo(character() + Vec2(0, 0.8));
+    EXPECT_EQ(facing(), 0.46);
 }
 
 TEST_F(WalkingTheMap, WildTappingNeverTakesTheChildOffTheScreen) {

@@ -127,7 +127,8 @@ Routine DetectaColisao::voltaCara(Node balanco) {
     co_await seconds(swingSeconds);
     movimentacao::showSprite(true);
     balanco.child("Sprite").hide();
-    if (Controle* events = controle())
+    // Swinging back to the first bank, as a child does to play the signs there, undoes no event.
+    if (Controle* events = controle(); events && events->parou < swingStep)
         events->reachStep(swingStep);
     co_await seconds(afterSwingSeconds);
     if (scriptMovimenta)
