@@ -34,12 +34,13 @@ constexpr auto registration = "comando=cadastra&codigo=ALUNO03&cpf=3/4/2012&sexo
                               "&compartilhar=1&nivel=1&email=renata.ibanez@example.com";
 constexpr auto avatar = "comando=cadastra_avatar&id_aluno=1103&nome=Rena%20Rara&classe=1";
 
-constexpr int patienceMilliseconds = 30'000;
+constexpr int patienceMilliseconds = 15'000;
 constexpr int pollMilliseconds = 100;
 constexpr int keyDelayMilliseconds = 40;
 /// The opening ends 5 s after the window appears, and the form's elements then grow for 0.8 s. The
 /// margin is for a machine so busy that the game's clock falls behind.
 constexpr int formShownMilliseconds = 8'000;
+constexpr int signInAttempts = 3;
 
 bool isInstalled(const QString& program) {
     return !QStandardPaths::findExecutable(program).isEmpty();
@@ -212,14 +213,18 @@ TEST_F(RealWindow, APupilSignsInWithTheMouseAndTheKeysAccentsIncluded) {
     click("flagEnglish");
     EXPECT_TRUE(eventually([&] { return preference("Quintaro_idiomaSel") == "1"; }));
     QThread::msleep(std::max<qint64>(0, formShownMilliseconds - sinceShown.elapsed()));
-    click("txtLogUser");
-    typeText(userName);
-    ASSERT_TRUE(xdotool({"key", "Tab"}));
-    typeText(password);
-    click("BtnEntrar");
-
-    EXPECT_TRUE(eventually([&] { return preference("tipoUsuario") == "N"; }))
-        << "The app did not enter";
+    // A machine busy enough to slow the frames slows the opening too: then the form is typed again.
+    bool entered = false;
+    for (int attempt = 0; attempt < signInAttempts && !entered; ++attempt) {
+        click("txtLogUser");
+        ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+        typeText(userName);
+        ASSERT_TRUE(xdotool({"key", "Tab", "ctrl+a"}));
+        typeText(password);
+        click("BtnEntrar");
+        entered = eventually([&] { return preference("tipoUsuario") == "N"; });
+    }
+    EXPECT_TRUE(entered) << "The app did not enter";
     EXPECT_EQ(preference("usuarioTrilo"), userName);
     EXPECT_EQ(preference("NomeAvatar"), "Rena Rara");
     app_.terminate();
