@@ -39,7 +39,7 @@ protected:
     double position() { return Slider(app.node("SliderTempo")).value(); }
 
     void listenToTheFirstLesson() {
-        EXPECT_LT(app.areaOf("text:Lesson 2").y(), app.areaOf("text:Lesson 3").y());
+        EXPECT_LT(app.areaOf("text:Lesson 9").y(), app.areaOf("text:Lesson 10").y());
         app.tap("text:Lesson 1");
         app.tap("text:" + pets);
         app.wait(2.5);
@@ -169,6 +169,14 @@ TEST_F(AudioPlayer, NamesFromTheSchoolStayOneSegmentOfThePathAndOfTheAddress) {
     for (const char* button : {"btProxima", "btPlay", "SliderTempo"})
         app.tap(button);
     EXPECT_FALSE(app.sees("Animador"));
+}
+
+TEST_F(AudioPlayer, ASingleFolderEndsWithTheBarFull) {
+    wire.answer("pega_pasta", "Only");
+    wire.reply("/orvovarnelnew/sounds/modulo47/Only/Only", HttpReply::withStatus(200, "x"));
+    open();
+    EXPECT_EQ(app.text("Botao"), "OK");
+    EXPECT_EQ(Image(app.node("imgBarra")).fillAmount(), 1);
 }
 
 TEST_F(AudioPlayer, SaysWhyItCannotDownload) {

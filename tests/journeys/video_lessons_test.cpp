@@ -112,6 +112,17 @@ TEST_F(VideoLessons, AVideoThatNeverStartsIsGivenUpAfterTwentySeconds) {
     EXPECT_FALSE(app.sees("Load") || app.sees("VideoP"));
 }
 
+TEST_F(VideoLessons, OnlyTheFirstThirtySixLessonsAreLaidOut) {
+    QStringList lessons;
+    for (int number = 1; number <= 37; ++number)
+        lessons << QString("%1;Lesson %1;{L%1V1_Video").arg(number);
+    wire.reply(folder + "lista.txt", HttpReply::withStatus(200, lessons.join('|').toUtf8()));
+    open();
+    EXPECT_EQ(dropOf("Lesson36"), 58 * 35);
+    ASSERT_TRUE(Node::find("Lesson37"));
+    EXPECT_NE(dropOf("Lesson37"), 58 * 36);
+}
+
 TEST_F(VideoLessons, WithoutTheListThereIsTheErrorAndNoRow) {
     wire.reply(folder + "lista.txt", HttpReply::withStatus(404, "1;Not found;{a_b"));
     open();

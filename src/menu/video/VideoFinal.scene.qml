@@ -12,7 +12,11 @@ Scene {
         spacing: Theme.margin
 
         Emoji { anchors.horizontalCenter: parent.horizontalCenter; size: 128; text: "🏆" }
-        Heading { size: 56; text: "Adventure complete!" }
+        Heading {
+            size: 56
+
+            Dialogo { textos: ["Aventura concluída!", "Adventure complete!", "¡Aventura completada!"] }
+        }
     }
 
     Rectangle {
