@@ -8,6 +8,8 @@
 #include "support/journey.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace varnel {
 namespace {
@@ -81,6 +83,23 @@ TEST_F(CourseContent, EverySentenceIsNewAndHasItsClip) {
         EXPECT_EQ(QStringList(sentence).removeDuplicates(), 0);
         EXPECT_GT(QFileInfo(resources::mediaFile(clip + ".mp3")).size(), 1000);
     });
+}
+
+TEST_F(CourseContent, EverySpokenFormBelongsToASentence) {
+    // The media builder looks a spoken form up by the first spelling; any other key is never read.
+    for (int book = 0; book < bank.livros.size(); ++book) {
+        const QString path = "content/dictation/" + books::at(book)->clipFolder() + ".json";
+        const QJsonObject spoken = QJsonDocument::fromJson(resources::read(path).value_or(""))
+                                       .object()["spoken"]
+                                       .toObject();
+        QStringList firsts;
+        for (const dataDictation::Lesson& lesson : bank.livros[book].respostas)
+            for (const Sentence& sentence : lesson)
+                firsts.append(sentence.value(0));
+        for (const QString& written : spoken.keys())
+            EXPECT_TRUE(firsts.contains(written))
+                << path.toStdString() << ": " << written.toStdString();
+    }
 }
 
 TEST_F(CourseContent, EverySpellingCanBeTypedOnTheScreensKeyboard) {

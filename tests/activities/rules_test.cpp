@@ -2,6 +2,7 @@
 #include "activities/challenge/score.h"
 #include "activities/dictation/answer_rules.h"
 #include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
 #include "support/journey.h"
 
 namespace varnel {
@@ -57,6 +58,23 @@ TEST(DictationRules, WordsAreComparedPlaceByPlace) {
         EXPECT_EQ(result.isRight, one.isRight) << one.typed.toStdString();
         EXPECT_EQ(result.wrongWords, one.marked.count("<color"));
     }
+}
+
+class DeveloperLauncher : public SceneTest {};
+
+TEST_F(DeveloperLauncher, OpensTheDictationAloneForABookAndALessonInRange) {
+    app.load("testDic");
+    app.type("bookField", "5");
+    app.type("lessonField", "3");
+    app.tap("text:Start");
+    EXPECT_EQ(app.scenes(), QStringList{"testDic"});
+
+    app.type("bookField", "2");
+    app.tap("text:Start");
+    app.waitForScene("Dictation");
+    EXPECT_EQ(std::pair(prefs::getInt("numLivro"), prefs::getInt("numLicao")), std::pair(2, 3));
+    // It plays what the book menu chose last; here nothing was chosen.
+    EXPECT_EQ(app.text("txtTitulo"), "Pallomar 1 - Lesson 1");
 }
 
 TEST(ChallengeRules, EachFormOfTheScoreRoundsItsOwnWay) {

@@ -30,6 +30,14 @@ QString styled(QString marked) {
         .replace(dictation::wrongWordCloses.toString(), "</u></font>");
 }
 
+/// "Lesson 7", or "Unit 3" in the books that have units. With no book chosen, as when a developer
+/// opens the screen alone, the lessons are lessons.
+QString lessonTitle(int bookId, int lesson) {
+    if (!books::find(bookId))
+        return QString("Lesson %1").arg(lesson + 1);
+    return books::lessonLabel(bookId, lesson);
+}
+
 } // namespace
 
 SCENE_TYPE(Dictation)
@@ -39,7 +47,7 @@ void Dictation::onStart() {
     if (licaoAtual.size() < totalRodadas)
         return giveUp();
     txtTitulo.setText(books::at(numLivro)->dictationTitle() + " - " +
-                      books::lessonLabel(numeroEscolhidoOrvo, numLicao));
+                      lessonTitle(numeroEscolhidoOrvo, numLicao));
 
     sorteiaPos.resize(licaoAtual.size());
     std::iota(sorteiaPos.begin(), sorteiaPos.end(), 0);
