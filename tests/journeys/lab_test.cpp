@@ -1,5 +1,6 @@
 #include "lab/lab_journey.h"
 
+#include "lab/items/item_templates.h"
 #include "lab/lesson/names.h"
 #include "platform/storage/files.h"
 
@@ -195,6 +196,20 @@ TEST_F(LabLessons, ClosingEndsADialogueAndDropsTheTurnInProgress) {
     openLesson(1);
     record("PL1-L1-A1-a1", 1.5);
     EXPECT_FALSE(isLocked());
+}
+
+TEST_F(LabLessons, ADialogueWithoutTurnsGivesTheButtonsBack) {
+    openLesson(1);
+    turnPages(3);
+    for (Component* component : Component::all())
+        if (auto* dialogue = qobject_cast<GTTTCT_1*>(component))
+            dialogue->nomeTodosSonsPlay = {};
+    for (const char* button : {"PL1-L1-A4-playAll", "PL1-L1-A4-recordAll"}) {
+        app.tap(button);
+        app.wait(0.2);
+        EXPECT_FALSE(isLocked()) << button;
+    }
+    EXPECT_THAT(clips(), IsEmpty());
 }
 
 TEST_F(LabLessons, ATurnThatIsStoppedEarlySaysThatTheDialogueGoesOn) {
