@@ -3,6 +3,7 @@
 #include "app/account.h"
 #include "lab/lesson/names.h"
 #include "lab/list/data_lab.h"
+#include "lab/list/tela_lessons.h"
 #include "lab/requests.h"
 #include "platform/platform.h"
 #include "progress/progress_services.h"
@@ -94,26 +95,31 @@ void Lab::ClickFecharLesson() {
 }
 
 Routine Lab::fechaLab() {
-    co_await GravaRelatorio();
+    // A slow network must not hold the lesson open: the list behind it, which stays for as long
+    // as the Lab does, sends the line.
+    if (auto* list = find<telaLessons>())
+        list->start(GravaRelatorio(reportLine()));
     PararAudioGravado();
     co_await seconds(closingSeconds);
     telaLoading.hide();
     LAB.hide();
 }
 
-Routine Lab::GravaRelatorio() {
+Command Lab::reportLine() const {
     const int book = prefs::getInt("numLivroEscolhidoMenu");
     const QString word = DataLab::lessonWord(book);
     const QString plural = nomeLessonTxt.text().contains('-') ? "s" : "";
-    const Command line =
-        lab::command("trabalho_aluno")
-            .with("id_aluno", account::userId())
-            .with("trabalho", "Orvo Lab")
-            .withEscaped("livro", CodParaLivro(book))
-            .with("score", "-")
-            .with("hini", prefs::getString(entryTimeKey))
-            .with("hfim", ProgressServices::gravaHora())
-            .with("nivel", word + plural + ' ' + QString::number(prefs::getInt("NumLessonSelLab")));
+    return lab::command("trabalho_aluno")
+        .with("id_aluno", account::userId())
+        .with("trabalho", "Orvo Lab")
+        .withEscaped("livro", CodParaLivro(book))
+        .with("score", "-")
+        .with("hini", prefs::getString(entryTimeKey))
+        .with("hfim", ProgressServices::gravaHora())
+        .with("nivel", word + plural + ' ' + QString::number(prefs::getInt("NumLessonSelLab")));
+}
+
+Routine Lab::GravaRelatorio(Command line) {
     if (const Answer answer = co_await line.send())
         logDebug(answer.payload);
     else

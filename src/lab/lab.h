@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/service/addresses.h"
+#include "app/service/command.h"
 #include "platform/audio/audio_source.h"
 #include "platform/time/tween.h"
 #include "platform/ui/widgets.h"
@@ -91,7 +91,8 @@ private:
     static void DeletarAudioLocal(const lab::Recording& confirmed);
 
     Routine fechaLab();
-    Routine GravaRelatorio();
+    Command reportLine() const;
+    static Routine GravaRelatorio(Command line);
 
     static inline Link<Lab> instance;
     static inline Link<AudioSource> audioSource;

@@ -1,9 +1,8 @@
 #include "lab/lab_journey.h"
 
+#include "lab/items/item_templates.h"
 #include "lab/lesson/names.h"
 #include "platform/storage/files.h"
-
-#include <QDate>
 
 namespace varnel {
 namespace {
@@ -61,10 +60,7 @@ TEST_F(LabLessons, APupilListensSpeaksAnswersAndFindsItAllAgain) {
     EXPECT_EQ(app.node("dropdown0").get("outline"), QColor(Qt::green));
     EXPECT_EQ(app.node("dropdown1").get("outline"), QColor(Qt::red));
     closeLesson();
-    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
-    const QString report =
-        schoolSays(QString("trabalhos_aluno&usuario=%1&data1=%2&data2=%2").arg(pupil, today));
-    EXPECT_THAT(report.toStdString(),
+    EXPECT_THAT(todaysReport().toStdString(),
                 testing::ContainsRegex(R"(Orvo Lab\|[0-9:]{8}\|Pallomar 1\|-\|Lessons 1\*)"));
 
     app.restart();
@@ -195,6 +191,30 @@ TEST_F(LabLessons, ClosingEndsADialogueAndDropsTheTurnInProgress) {
     openLesson(1);
     record("PL1-L1-A1-a1", 1.5);
     EXPECT_FALSE(isLocked());
+}
+
+TEST_F(LabLessons, ASlowReportLineDoesNotHoldTheLessonOpen) {
+    wire.hold("trabalho_aluno");
+    openLesson(3);
+    closeLesson();
+    openLesson(4);
+    wire.letGo();
+    app.frame();
+    EXPECT_THAT(todaysReport().toStdString(), testing::HasSubstr("|Lessons 3*"));
+}
+
+TEST_F(LabLessons, ADialogueWithoutTurnsGivesTheButtonsBack) {
+    openLesson(1);
+    turnPages(3);
+    for (Component* component : Component::all())
+        if (auto* dialogue = qobject_cast<GTTTCT_1*>(component))
+            dialogue->nomeTodosSonsPlay = {};
+    for (const char* button : {"PL1-L1-A4-playAll", "PL1-L1-A4-recordAll"}) {
+        app.tap(button);
+        app.wait(0.2);
+        EXPECT_FALSE(isLocked()) << button;
+    }
+    EXPECT_THAT(clips(), IsEmpty());
 }
 
 TEST_F(LabLessons, ATurnThatIsStoppedEarlySaysThatTheDialogueGoesOn) {

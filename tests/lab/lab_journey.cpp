@@ -5,6 +5,7 @@
 #include "platform/audio/microphone.h"
 #include "shared/books.h"
 
+#include <QDate>
 #include <QDir>
 
 #include <numbers>
@@ -84,6 +85,11 @@ QByteArray LabJourney::storedFile(const QString& recording) {
 
 double LabJourney::storedSeconds(const QString& recording) {
     return durationOf(readWav(storedFile(recording)).value_or(Pcm()));
+}
+
+QString LabJourney::todaysReport() {
+    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+    return schoolSays(QString("trabalhos_aluno&usuario=%1&data1=%2&data2=%2").arg(pupil, today));
 }
 
 QStringList LabJourney::localRecordings() const {

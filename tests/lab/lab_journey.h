@@ -27,6 +27,8 @@ protected:
     /// What the school holds under a recording's name, such as "PL1-L1-A1-A-a1"; empty if nothing.
     QByteArray storedFile(const QString& recording);
     double storedSeconds(const QString& recording);
+    /// The pupil's lines of today's activity report at the school.
+    QString todaysReport();
     QStringList localRecordings() const;
     /// The clips started since the last call, without their folders.
     QStringList clips();
