@@ -1,5 +1,5 @@
 # What a school sets to build the app for its own service. The defaults point at the local school.
-set(VARNEL_SERVICE_ROOT "https://localhost:8443" CACHE STRING
+set(VARNEL_SERVICE_ROOT "https://127.0.0.1:8443" CACHE STRING
     "Scheme, host and port of the school's web service")
 set(VARNEL_STAGING_ROOT "${VARNEL_SERVICE_ROOT}" CACHE STRING
     "Scheme, host and port of the service that the developer samples use")

@@ -95,7 +95,9 @@ Server::Server(School& school, const Identity& identity, quint16 port)
 Server::~Server() = default;
 
 QString Server::rootAddress() const {
-    return QString("https://localhost:%1").arg(http->serverPorts().first());
+    // The address the listener is bound to, so that no name lookup stands between a client and the
+    // school: a bare machine may have no hosts file to say what "localhost" is.
+    return QString("https://127.0.0.1:%1").arg(http->serverPorts().first());
 }
 
 } // namespace varnel::school

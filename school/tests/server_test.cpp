@@ -51,7 +51,6 @@ TEST_F(Https, ServesThePortalAndTheMediaAndNothingElse) {
     writeFile(folder.filePath("media/sounds/Lição 1/a #1.mp3"), "sound", Readers::Everyone);
     EXPECT_EQ(send("/orvovarnelnew/sounds/" + escaped("Lição 1") + "/a%20%231.mp3").body, "sound");
     EXPECT_EQ(send("/orvovarnelnew/").status, 200);
-    EXPECT_EQ(fetch(data, server.rootAddress().replace("localhost", "127.0.0.1")).status, 200);
     for (const QString path : {"sounds", "missing.mp3", "../data/key.pem", "..%2Fdata%2Fkey.pem"})
         EXPECT_EQ(send("/orvovarnelnew/" + path).status, 404) << path.toStdString();
 }
@@ -83,6 +82,10 @@ TEST_F(Https, AFailureHasAnErrorStatusAndNoPayload) {
 TEST(Certificate, IsKeptUntilDamagedAndItsKeyIsPrivate) {
     const QTemporaryDir folder;
     const QSslCertificate first = loadOrMakeIdentity(folder.path()).certificate;
+    // Clients reach the school by its address; a browser may be given its name.
+    const auto names = first.subjectAlternativeNames();
+    EXPECT_TRUE(names.contains(QSsl::IpAddressEntry, "127.0.0.1"));
+    EXPECT_TRUE(names.contains(QSsl::DnsEntry, "localhost"));
     EXPECT_TRUE(loadOrMakeIdentity(folder.path()).certificate == first);
     EXPECT_FALSE(QFile::permissions(folder.filePath("key.pem")) &
                  (QFile::ReadGroup | QFile::ReadOther));
@@ -102,7 +105,7 @@ TEST(Program, KeepsItsRecordsThroughAKillAndStopsCleanlyWhenAsked) {
     const QString data = folder.filePath("new/data");
     QProcess program;
     const QString root = start(program, data, 0);
-    ASSERT_TRUE(root.startsWith("https://localhost:"));
+    ASSERT_TRUE(root.startsWith("https://127.0.0.1:"));
     fetch(data, root + commandPath + "gravaDados&vlr=x&texto_gravar=kept");
 
     QProcess rival;

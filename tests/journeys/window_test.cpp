@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QLockFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -122,7 +123,8 @@ protected:
         root_ = QUrl(compiled.serviceRoot);
         if (!isInstalled("Xvfb") || !isInstalled("xdotool"))
             GTEST_SKIP() << "Xvfb and xdotool are not installed";
-        if (root_.host() != "localhost" || compiled.extraCertificate.isEmpty())
+        const bool local = QHostAddress(root_.host()).isLoopback() || root_.host() == "localhost";
+        if (!local || compiled.extraCertificate.isEmpty())
             GTEST_SKIP() << "The app is built for a school other than the local one";
 
         // Every copy of the app on this machine uses the same port: one window test at a time.
@@ -167,7 +169,10 @@ protected:
 
     bool xdotool(const QStringList& arguments) {
         QProcess tool;
-        tool.setProcessEnvironment(environment_);
+        // xdotool reads the text to type in the locale's encoding, and a bare machine sets none.
+        QProcessEnvironment environment = environment_;
+        environment.insert("LC_ALL", "C.UTF-8");
+        tool.setProcessEnvironment(environment);
         tool.start("xdotool", arguments);
         output_ = tool.waitForFinished(patienceMilliseconds) ? tool.readAll().trimmed() : "";
         return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
