@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -42,6 +43,7 @@ const std::array dictationBooks{10, 11, 14};
 const std::array playerBooks{10, 11, 12, 14, 41, 44};
 const QStringList labItems{"PL1-L1-A1-a1", "PL1-L1-A1-a2", "PL1-L1-A1-a3"};
 const QStringList damageWarnings{"damaged", "cannot be stored"};
+const QRegularExpression wellFormedList("^[SN](\\|[SN])*$");
 
 /// What the app had stored before a kill, and must still hold after it.
 struct Stored {
@@ -120,6 +122,9 @@ private:
             checkAfterKill(app);
             (this->*scenario.play)(app);
             stage_ = playing_ + ": done";
+            // The first play ran on a cold machine: the usual length is less.
+            Milliseconds& length = lengthOf_[playing_];
+            length = (length + app.age() - actBegan_) / 2;
             app.idleUntilKilled();
         } catch (const AppProcess::Killed&) {
             ++killsIn_[stage_];
@@ -207,6 +212,8 @@ private:
                          .arg(least));
         for (const auto& [key, list] : stored_.completionLists.asKeyValueRange()) {
             const QString now = app.pref(key).toString();
+            if (!wellFormedList.match(now).hasMatch())
+                fail(key + " is damaged: " + now);
             for (int lesson = 0; lesson < mostListedLessons; ++lesson)
                 if (progress::isDone(list, lesson) && !progress::isDone(now, lesson))
                     fail(key + " lost a mark: " + now + " after " + list);
