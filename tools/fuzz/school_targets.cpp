@@ -1,5 +1,7 @@
+#include "app/registration/rules.h"
 #include "app/service/command.h"
 #include "fuzz/fuzz.h"
+#include "menu/replies.h"
 #include "platform/net/http.h"
 #include "school/files.h"
 #include "school/payload.h"
@@ -192,6 +194,47 @@ const FuzzTarget conversation("conversation",
                               {"%20", "%0A", "\n", "\r\n", ":", "*", "|", "<", "\xC3\xA7",
                                "\xC3\x87", "\xC3\xA1", "\xC2\xBF", "'", "-", "_", "\xEF\xBC\x85"},
                               checkConversation);
+
+QString ask(School& school, const QString& query) {
+    return school.execute(school::Request(query.toUtf8()));
+}
+
+/// An avatar name, as the registration checks it, stores it and the book menu shows it. The
+/// school must know the app's query for any name whatever.
+bool checkAvatarName(const QByteArray& input) {
+    constexpr int owner = 1002; // a pupil of the seed, whose avatar is named anew each time
+    const QString name = QString::fromUtf8(input);
+    if (!registration::isLongEnoughName(name))
+        return false;
+    School& school = fuzzedSchool().school;
+    school.database.run("UPDATE avatars SET name = NULL WHERE owner = ?", {owner});
+    const auto count = [&] {
+        return ask(school, "comando=select&campo=conta&select=" +
+                               http::escape(registration::avatarCountQuery(name)));
+    };
+    const QString before = count();
+    const QString named =
+        ask(school, QString("comando=cadastra_avatar&id_aluno=%1&classe=2&nome=").arg(owner) +
+                        http::escape(name));
+    if (before != "0") {
+        expect(named == school::no, "a taken name was given again");
+        return false;
+    }
+    expect(named == school::yes && count() == "1", "a free name was not taken");
+    const auto avatar =
+        menu::parseAvatar(ask(school, QString("comando=pega_avatar&id_aluno=%1").arg(owner)));
+    expect(avatar && avatar->Nome == school::record({name}), "the menu shows another name");
+    return true;
+}
+
+QByteArrayList avatarNames() {
+    return {"estrela nova", "O'Brien", "", "x' OR '1'='1", "Ação ñ 😀", "a|b*c#d<e"};
+}
+
+const FuzzTarget avatarName("avatar",
+                            "an avatar name from the registration through the school to the menu",
+                            avatarNames, {"'", "''", ";", "\\", "%", "\n", " ", "\xC3\xA7"},
+                            checkAvatarName);
 
 bool isWithin(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder + '/');
