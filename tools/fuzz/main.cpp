@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <csignal>
 #include <iostream>
@@ -95,8 +96,21 @@ void run(const FuzzTarget& target, double seconds, unsigned seed, qint64 mostInp
               << " s, seed " << seed << ", slowest " << slowestSoFar << " ms, no fault\n";
 }
 
+/// Checks the input that a file holds, such as one that broke a promise before.
+int replay(const FuzzTarget& target, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::cerr << "Cannot read " << path.toStdString() << '\n';
+        return 2;
+    }
+    const bool isTaken = tryInput(target, file.readAll());
+    std::cout << target.name << ": " << (isTaken ? "taken" : "refused") << ", no fault\n";
+    return 0;
+}
+
 int usage() {
-    std::cerr << "Usage: varnel-fuzz TARGET|all SECONDS [SEED [MOST_INPUTS]]\n";
+    std::cerr << "Usage: varnel-fuzz TARGET|all SECONDS [SEED [MOST_INPUTS]]\n"
+                 "       varnel-fuzz TARGET --replay FILE\n";
     for (const FuzzTarget* target : FuzzTarget::all())
         std::cerr << "  " << target->name << ": " << target->summary << '\n';
     return 2;
@@ -112,6 +126,12 @@ int main(int argc, char** argv) {
     if (arguments.size() < 3 || arguments.size() > 5)
         return usage();
     std::signal(SIGABRT, reportAbortedInput);
+    if (arguments.size() == 4 && arguments[2] == "--replay") {
+        for (const FuzzTarget* target : FuzzTarget::all())
+            if (arguments[1] == target->name)
+                return replay(*target, arguments[3]);
+        return usage();
+    }
     const double seconds = arguments[2].toDouble();
     const unsigned seed = arguments.value(3, "1").toUInt();
     const qint64 mostInputs = arguments.value(4, QString::number(INT64_MAX)).toLongLong();

@@ -171,7 +171,7 @@ bool checkConversation(const QByteArray& input) {
     for (const QString& part : inbox[0].mensagemEnviada)
         shown += shownPart(part);
     const bool isCarried = decodeLetters(coded) == withoutSeparators(sent) &&
-                           !typed.contains(QString(50, '-')) && !typed.contains(QChar::Null);
+                           !typed.contains(QString(50, '-'));
     expect(!isCarried || withoutBlanks(shown) == withoutBlanks(withPlainSigns(sent)),
            "the recipient reads another text");
     return isCarried;
