@@ -39,6 +39,10 @@ FuzzedSchool& fuzzedSchool() {
     return school;
 }
 
+QString ask(School& school, const QString& query) {
+    return school.execute(school::Request(query.toUtf8()));
+}
+
 /// How many rows each table holds, and how many mails were sent.
 QString fingerprint(School& school) {
     static const QByteArray counts = [] {
@@ -144,37 +148,70 @@ QString withoutBlanks(QString text) {
     return text.remove(QRegularExpression(R"(\s)"));
 }
 
-/// A new message, as the app sends it and its recipient's app shows it. The codec leaves codes
-/// next to digits and dashes ambiguous, and the app drops line breaks, so only such texts as the
-/// codec can carry are compared, and without their blanks.
+/// What the app sends for a message, and what it reads of the newest one in an inbox.
+class Mailbox {
+public:
+    explicit Mailbox(School& school) : school_(school) {}
+
+    void send(int sender, int recipient, const QString& text) {
+        school_.database.run("DELETE FROM messages WHERE recipient = ?", {recipient});
+        const QString query = QString("comando=grava_mensagem&data=12/29/2026&dequem=%1&paraquem="
+                                      "%2&mensagem=")
+                                  .arg(sender)
+                                  .arg(recipient) +
+                              http::escape(encodeLetters(withoutSeparators(text)));
+        // Any refusal, BadRequest included, is a fault: the message is never empty.
+        expect(ask(school_, query) == school::yes, "a message was refused");
+    }
+
+    QStringList newestParts(int recipient) {
+        const QString payload =
+            ask(school_, QString("comando=pega_mensagens_recebidas&codigo=%1").arg(recipient));
+        const QList<MensagemT> inbox =
+            parseMessages(terminatedRecords(decodeLetters(payload)), QString("Ana"));
+        expect(inbox.size() == 1, "the message is missing from the inbox");
+        return inbox[0].mensagemEnviada;
+    }
+
+private:
+    School& school_;
+};
+
+QString shownConversation(const QStringList& parts) {
+    QString shown;
+    for (const QString& part : parts)
+        shown += shownPart(part);
+    return shown;
+}
+
+/// A new message and its answer, as the app sends them and the recipient's app shows them. The
+/// codec leaves codes next to digits and dashes ambiguous, a rule of dashes splits the parts, and
+/// the app drops line breaks, so only such texts as can be carried are compared, without blanks.
 bool checkConversation(const QByteArray& input) {
-    constexpr int sender = 2001;
-    constexpr int recipient = 1002;
+    constexpr int teacher = 2001;
+    constexpr int pupil = 1002;
     const QString typed = QString::fromUtf8(input);
     const QString sent = "29/12/2026 - Paulo Mendonça escribió: \n" + typed;
-    const QString coded = encodeLetters(withoutSeparators(sent));
-    School& school = fuzzedSchool().school;
-    school.database.run("DELETE FROM messages WHERE recipient = ?", {recipient});
-    const QString query = QString("comando=grava_mensagem&data=12/29/2026&dequem=%1&paraquem=%2"
-                                  "&mensagem=%3")
-                              .arg(sender)
-                              .arg(recipient)
-                              .arg(http::escape(coded));
-    // Any refusal, BadRequest included, is a fault: the message is never empty.
-    expect(school.execute(school::Request(query.toUtf8())) == school::yes, "a message was refused");
-    const QString payload = school.execute(school::Request(
-        QString("comando=pega_mensagens_recebidas&codigo=%1").arg(recipient).toUtf8()));
-    const QList<MensagemT> inbox =
-        parseMessages(terminatedRecords(decodeLetters(payload)), QString("Ana"));
-    expect(inbox.size() == 1, "the message is missing from the inbox");
-    QString shown;
-    for (const QString& part : inbox[0].mensagemEnviada)
-        shown += shownPart(part);
-    const bool isCarried = decodeLetters(coded) == withoutSeparators(sent) &&
-                           !typed.contains(QString(50, '-'));
-    expect(!isCarried || withoutBlanks(shown) == withoutBlanks(withPlainSigns(sent)),
+    Mailbox mailbox(fuzzedSchool().school);
+    mailbox.send(teacher, pupil, sent);
+    const QStringList parts = mailbox.newestParts(pupil);
+    const QString shown = shownConversation(parts);
+    const QString safe = withoutSeparators(sent);
+    // UTF-8 readers take a noncharacter such as U+FFFF for a fault of the encoding.
+    const bool isCarried =
+        decodeLetters(encodeLetters(safe)) == safe && !typed.contains(QString(50, '-')) &&
+        std::ranges::none_of(typed, [](QChar each) { return each.isNonCharacter(); });
+    if (!isCarried)
+        return false;
+    expect(withoutBlanks(shown) == withoutBlanks(withPlainSigns(sent)),
            "the recipient reads another text");
-    return isCarried;
+
+    const QString answer = "29/12/2026 - Marina Teixeira wrote: \nOK";
+    mailbox.send(pupil, teacher, quotedConversation(parts) + answer);
+    expect(withoutBlanks(shownConversation(mailbox.newestParts(teacher))) ==
+               withoutBlanks(shown + answer),
+           "the answer quotes another text");
+    return true;
 }
 
 QByteArrayList typedTexts() {
@@ -194,10 +231,6 @@ const FuzzTarget conversation("conversation",
                               {"%20", "%0A", "\n", "\r\n", ":", "*", "|", "<", "\xC3\xA7",
                                "\xC3\x87", "\xC3\xA1", "\xC2\xBF", "'", "-", "_", "\xEF\xBC\x85"},
                               checkConversation);
-
-QString ask(School& school, const QString& query) {
-    return school.execute(school::Request(query.toUtf8()));
-}
 
 /// An avatar name, as the registration checks it, stores it and the book menu shows it. The
 /// school must know the app's query for any name whatever.
