@@ -39,6 +39,12 @@ FuzzedSchool& fuzzedSchool() {
     return school;
 }
 
+/// Opens the school before the first input, whose time would otherwise include its seeding.
+QByteArrayList afterOpening(QByteArrayList seeds) {
+    fuzzedSchool();
+    return seeds;
+}
+
 QString ask(School& school, const QString& query) {
     return school.execute(school::Request(query.toUtf8()));
 }
@@ -75,46 +81,47 @@ bool checkCommand(const QByteArray& query) {
 }
 
 QByteArrayList queries() {
-    return {"comando=login&usuario=aluno&senha=varnel",
-            "comando=cadastra&cpf=05/03/2014&codigo=ALUNO02&usuario=nova&senha=x&sexo=1&"
-            "compartilhar=1&nivel=0&email=a@example.com",
-            "comando=veja_codigo&codigo=ALUNO02",
-            "comando=existe&usuario=aluno",
-            "comando=select_lista&id_usuario=1102&tipo=aluno",
-            "comando=pega_avatar&id_aluno=1101",
-            "comando=cadastra_avatar&id_aluno=1101&nome=estrela%20nova&classe=2",
-            "comando=envia_email&eAluno=S&email=nobody@example.com",
-            "comando=cadastro_validaEmail&email=aluno@example.com",
-            "comando=gravaDados&vlr=bestScorea-1_10_1002&texto_gravar=90",
-            "comando=gravaDados&vlr=page4-1002&texto_gravar=item%3Dyes",
-            "comando=pegaDados&vlr=page4-1002",
-            "comando=gravaDados&vlr=cha_1002_44_1%20-%203&texto_gravar=N&pontosRankCha=68.75",
-            "comando=pega_rank&id_avatar=2",
-            "comando=trabalho_aluno&id_aluno=1002&trabalho=Orvo%20Dictation&livro=Tamble%201&"
-            "score=80%25&hini=09:05:00&hfim=09:10:30&nivel=Lesson%203",
-            "comando=trabalhos_aluno&usuario=1002&data1=01/01/2020&data2=31/12/2030",
-            "comando=LivroAlunoRelatorio&id_aluno=1002",
-            "comando=pega_dados_trabalho_aluno&id_aluno=1002&id_livro=41",
-            "comando=ranking_nacional&categoria=1&categoria2=1&idAluno=1001",
-            "comando=ranking_escola_livro&idLivro='13'&idEscola=1&idAluno=1001",
-            "comando=ranking_grupo_livro&idGrupo=2001&idLivro='41'",
-            "comando=grava_mensagem&data=03/25/2026&dequem=2001&paraquem=T&todos=1001|1002&"
-            "mensagem=Ol%C3%A1*%20<b>",
-            "comando=pega_mensagens_recebidas&codigo=1001",
-            "comando=pega_mensagens_enviadas&codigo=2001",
-            "comando=mensagem_lida&codigo=1",
-            "comando=pegagrupos_prof&id_prof=2001",
-            "comando=alunos_grupo&grupo=Teens%20Manh%C3%A3&id_unidade=1",
-            "comando=pegaalunos&prof=S&id_unidade=1",
-            "comando=gravaAudio&nome=item_1001&imageData=data%3Aaudio%2Fwav%3Bbase64%2CAAD%2F%2Bw%"
-            "3D%3D",
-            "comando=gravaAudioMobile&nome=item_1001&audioString1=data%3Aaudio%2Fwav%3Bba&"
-            "audioString2=se64%2CAAD%2F%2Bw%3D%3D",
-            "comando=pegaAudio&nome=item_1001",
-            "comando=pega_pasta&pasta=D:/inetpub/wwwroot/orvovarnel/Sons&dir=S",
-            "comando=select&select=select%20count(*)%20as%20conta%20from%20avatar%20where%20nome%3D"
-            "'estrela'&campo=conta",
-            "comando=select&select=SELECT%20*%20FROM%20configuracao&campo=PTS_EVOLUIR_BASE_2"};
+    return afterOpening(
+        {"comando=login&usuario=aluno&senha=varnel",
+         "comando=cadastra&cpf=05/03/2014&codigo=ALUNO02&usuario=nova&senha=x&sexo=1&"
+         "compartilhar=1&nivel=0&email=a@example.com",
+         "comando=veja_codigo&codigo=ALUNO02",
+         "comando=existe&usuario=aluno",
+         "comando=select_lista&id_usuario=1102&tipo=aluno",
+         "comando=pega_avatar&id_aluno=1101",
+         "comando=cadastra_avatar&id_aluno=1101&nome=estrela%20nova&classe=2",
+         "comando=envia_email&eAluno=S&email=nobody@example.com",
+         "comando=cadastro_validaEmail&email=aluno@example.com",
+         "comando=gravaDados&vlr=bestScorea-1_10_1002&texto_gravar=90",
+         "comando=gravaDados&vlr=page4-1002&texto_gravar=item%3Dyes",
+         "comando=pegaDados&vlr=page4-1002",
+         "comando=gravaDados&vlr=cha_1002_44_1%20-%203&texto_gravar=N&pontosRankCha=68.75",
+         "comando=pega_rank&id_avatar=2",
+         "comando=trabalho_aluno&id_aluno=1002&trabalho=Orvo%20Dictation&livro=Tamble%201&"
+         "score=80%25&hini=09:05:00&hfim=09:10:30&nivel=Lesson%203",
+         "comando=trabalhos_aluno&usuario=1002&data1=01/01/2020&data2=31/12/2030",
+         "comando=LivroAlunoRelatorio&id_aluno=1002",
+         "comando=pega_dados_trabalho_aluno&id_aluno=1002&id_livro=41",
+         "comando=ranking_nacional&categoria=1&categoria2=1&idAluno=1001",
+         "comando=ranking_escola_livro&idLivro='13'&idEscola=1&idAluno=1001",
+         "comando=ranking_grupo_livro&idGrupo=2001&idLivro='41'",
+         "comando=grava_mensagem&data=03/25/2026&dequem=2001&paraquem=T&todos=1001|1002&"
+         "mensagem=Ol%C3%A1*%20<b>",
+         "comando=pega_mensagens_recebidas&codigo=1001",
+         "comando=pega_mensagens_enviadas&codigo=2001",
+         "comando=mensagem_lida&codigo=1",
+         "comando=pegagrupos_prof&id_prof=2001",
+         "comando=alunos_grupo&grupo=Teens%20Manh%C3%A3&id_unidade=1",
+         "comando=pegaalunos&prof=S&id_unidade=1",
+         "comando=gravaAudio&nome=item_1001&imageData=data%3Aaudio%2Fwav%3Bbase64%2CAAD%2F%2Bw%"
+         "3D%3D",
+         "comando=gravaAudioMobile&nome=item_1001&audioString1=data%3Aaudio%2Fwav%3Bba&"
+         "audioString2=se64%2CAAD%2F%2Bw%3D%3D",
+         "comando=pegaAudio&nome=item_1001",
+         "comando=pega_pasta&pasta=D:/inetpub/wwwroot/orvovarnel/Sons&dir=S",
+         "comando=select&select=select%20count(*)%20as%20conta%20from%20avatar%20where%20nome%3D"
+         "'estrela'&campo=conta",
+         "comando=select&select=SELECT%20*%20FROM%20configuracao&campo=PTS_EVOLUIR_BASE_2"});
 }
 
 const FuzzTarget commands("school", "the local school's commands and their parameters", queries,
@@ -215,14 +222,9 @@ bool checkConversation(const QByteArray& input) {
 }
 
 QByteArrayList typedTexts() {
-    return {"Oi",
-            "A-1--6-o & ^_^ #1",
-            "ÇÃO ¿qué? it's",
-            "2*3|4 <b>",
-            "100% a%20b",
-            "one\r\ntwo",
-            "a wrote: \nhi\n" + QByteArray(50, '-') + "\nb",
-            "Ação 😀 ñ"};
+    return afterOpening({"Oi", "A-1--6-o & ^_^ #1", "ÇÃO ¿qué? it's", "2*3|4 <b>", "100% a%20b",
+                         "one\r\ntwo", "a wrote: \nhi\n" + QByteArray(50, '-') + "\nb",
+                         "Ação 😀 ñ"});
 }
 
 const FuzzTarget conversation("conversation",
@@ -261,7 +263,8 @@ bool checkAvatarName(const QByteArray& input) {
 }
 
 QByteArrayList avatarNames() {
-    return {"estrela nova", "O'Brien", "", "x' OR '1'='1", "Ação ñ 😀", "a|b*c#d<e"};
+    return afterOpening(
+        {"estrela nova", "O'Brien", "'''''", "x' OR '1'='1", "Ação ñ 😀", "a|b*c#d<e"});
 }
 
 const FuzzTarget avatarName("avatar",
@@ -284,8 +287,8 @@ bool checkMediaPath(const QByteArray& path) {
 }
 
 QByteArrayList mediaPaths() {
-    return {
-        "Sons/Lab/eco.wav", "inside/Lab/eco.wav", "outside/passwd", "Sons/../Sons/Lab", "", "/"};
+    return afterOpening(
+        {"Sons/Lab/eco.wav", "inside/Lab/eco.wav", "outside/passwd", "Sons/../Sons/Lab", "", "/"});
 }
 
 const FuzzTarget media("media", "the paths under which the school serves its media", mediaPaths,
