@@ -25,7 +25,9 @@ QString conversationField(QString text) {
     // The app drops every "%0A", so a blank keeps the words around a typed line break apart.
     static const QRegularExpression breakBetweenWords(
         QString(R"((?<=\S)(?<!%1)\n(?!%1)(?=\n*\S))").arg(conversationRule));
-    text.remove('\r').replace(typedEscape, "％").replace(breakBetweenWords, " \n");
+    // A lone carriage return breaks the line too; removed, it could join "-5" and "-" into a code.
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    text.replace(typedEscape, "％").replace(breakBetweenWords, " \n");
     return withLetterCodes(text).replace(' ', "%20").replace('\n', "%0A");
 }
 

@@ -304,6 +304,7 @@ TEST_F(Messages, NoTextBreaksTheInbox) {
         {"2*3|4", "2＊3｜4"},
         {"100% a%20b", "100%%20a％20b"},
         {"one\r\ntwo", "one%20%0Atwo"},
+        {"-5\r-", "-5%20%0A-"},
         {"a wrote: \nhi\n" + rule + "\nb", "a%20wrote:%20%0Ahi%0A" + rule + "%0Ab"}};
     for (const auto& [sent, listed] : cases) {
         send("dequem=2001&paraquem=1002", sent);

@@ -1,6 +1,9 @@
 #include "support/journey.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/wav.h"
+
+#include <QtEndian>
 
 namespace varnel {
 namespace {
@@ -47,6 +50,26 @@ TEST_F(Audio, SpeechIsDecodedWholeAndGarbageIsRefused) {
     EXPECT_GT(std::ranges::max(speech.sound().samples), 0.1);
     for (const QByteArray& garbage : {QByteArray(), QByteArray(4000, 'x'), QByteArray("RIFF")})
         EXPECT_FALSE(AudioClip::decode("garbage", garbage));
+}
+
+/// A tiny file whose format fields are set as the reader finds them.
+QByteArray wavWith(quint16 channels, quint32 rate) {
+    QByteArray file = writeWav({{0, 0.5F}, 8000, 1});
+    qToLittleEndian(channels, file.data() + 22);
+    qToLittleEndian(rate, file.data() + 24);
+    return file;
+}
+
+TEST(Wav, AnyFormatThatIsReadCanBeWrittenAgain) {
+    const std::pair<quint16, quint32> formats[] = {{1, 8000}, {65535, 384000}, {4096, 300000}};
+    for (const auto& [channels, rate] : formats) {
+        const auto sound = readWav(wavWith(channels, rate));
+        ASSERT_TRUE(sound) << channels;
+        const auto again = readWav(writeWav(*sound));
+        ASSERT_TRUE(again) << channels;
+        EXPECT_EQ(again->channels, channels);
+        EXPECT_EQ(again->rate, int(rate));
+    }
 }
 
 } // namespace

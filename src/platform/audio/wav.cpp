@@ -118,7 +118,8 @@ QByteArray writeWav(const Pcm& sound, qint64 samplesToFollow) {
     put<quint16>(file, integerPcm);
     put<quint16>(file, sound.channels);
     put<quint32>(file, sound.rate);
-    put<quint32>(file, sound.rate * sound.channels * bytesPerSample);
+    // The header's own unsigned type: a file that was read may hold any rate and channel count.
+    put<quint32>(file, quint32(sound.rate) * sound.channels * bytesPerSample);
     put<quint16>(file, sound.channels * bytesPerSample);
     put<quint16>(file, bitsPerSample);
     file += "data";
