@@ -179,7 +179,8 @@ QString sentenceOfClip(const QString& file) {
     return {};
 }
 
-/// The loud part of a sound: from the first to the last sample above a whisper.
+/// The longest loud part of a sound: samples above a whisper, with pauses shorter than those
+/// between a tap's sound and the sentence that follows it.
 struct Loudness {
     double seconds = 0;
     double rootMeanSquare = 0;
@@ -187,15 +188,26 @@ struct Loudness {
 
 Loudness loudnessOf(std::span<const float> samples, int rate) {
     constexpr float whisper = 0.02f;
+    constexpr double longestPauseSeconds = 0.5;
+    const auto longestPause = std::ptrdiff_t(longestPauseSeconds * rate);
     const auto loud = [](float sample) { return std::abs(sample) > whisper; };
-    const auto first = std::find_if(samples.begin(), samples.end(), loud);
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
-    if (first >= last)
+    std::span<const float> longest;
+    for (auto first = std::find_if(samples.begin(), samples.end(), loud); first != samples.end();) {
+        auto last = first;
+        for (auto next = std::find_if(first, samples.end(), loud);
+             next != samples.end() && next - last <= longestPause;
+             next = std::find_if(next + 1, samples.end(), loud))
+            last = next + 1;
+        if (last - first > std::ssize(longest))
+            longest = std::span(first, last);
+        first = std::find_if(last, samples.end(), loud);
+    }
+    if (longest.empty())
         return {};
     double sum = 0;
-    for (auto at = first; at != last; ++at)
-        sum += double(*at) * *at;
-    return {double(last - first) / rate, std::sqrt(sum / double(last - first))};
+    for (const float sample : longest)
+        sum += double(sample) * sample;
+    return {double(longest.size()) / rate, std::sqrt(sum / double(longest.size()))};
 }
 
 /// Raw 16-bit mono samples, as parec records them.
@@ -308,11 +320,14 @@ protected:
                tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     }
 
+    /// Returns once the recorder is running: the monitor gives samples, silent ones too, at once.
     void startRecordingTheSpeaker(const QString& file) {
         recorder_.setProcessEnvironment(environment_);
         startChild(recorder_, "parec",
                    {"--device=speaker.monitor", "--format=s16le", "--rate=44100", "--channels=1",
                     "--latency-msec=20", file});
+        ASSERT_TRUE(eventually([&] { return QFileInfo(file).size() > 0; }))
+            << "The speaker's monitor could not be recorded";
     }
 
     /// What the school holds under a recording's name; empty until it arrives.
@@ -402,7 +417,7 @@ protected:
 
     /// From the opening to the first lesson's Dictation in the window, and to the second's in the
     /// copy.
-    void openFirstDictation() {
+    void openActivityList() {
         openModuleChoice();
         clickInBoth("btAtividades");
         app.wait(1);
@@ -411,8 +426,16 @@ protected:
         app.waitUntil([&] { return !app.sees("telaLoad"); });
         app.wait(1);
         waitUntilShown("text:Lesson 2");
+    }
+
+    void openFirstLesson() {
         click("text:Lesson 1");
         app.tap("text:Lesson 2");
+    }
+
+    void openFirstDictation() {
+        openActivityList();
+        openFirstLesson();
     }
 
     /// The clip of the window's lesson that the app opens next.
@@ -543,8 +566,11 @@ TEST_F(RealWindow, TheSentenceComesOutOfTheSpeaker) {
         return;
     OpenedFiles clips(settings().mediaFolder + '/' + clipFolder);
     const QString recording = runtime_.filePath("speaker.raw");
-    openFirstDictation();
-    startRecordingTheSpeaker(recording); // The sentence begins a second after the lesson.
+    openActivityList();
+    // Started before the tap, since on a busy machine the recorder may be slower than the second
+    // that the sentence waits; the tap's own sound is set apart from the sentence by that second.
+    ASSERT_NO_FATAL_FAILURE(startRecordingTheSpeaker(recording));
+    openFirstLesson();
     const QString file = nextClip(clips);
     ASSERT_FALSE(file.isEmpty()) << "No sentence was played";
     pupil::waitToType(app);
