@@ -30,24 +30,41 @@ const std::array<std::pair<const char*, const char*>, 14> panels{{
     {"game over", "telaGameOver"},
 }};
 
-QString overlayOpen() {
+/// Panels of the book menu itself, which an overlay covers.
+bool isBeneathOverlays(const QString& panel) {
+    return panel == "side menu" || panel == "settings" || panel == "no connection";
+}
+
+struct OpenOverlay {
+    QString place;
+    QString scene;
+};
+
+std::optional<OpenOverlay> overlayOpen() {
     for (const Component* component : Component::all())
         for (const auto& [place, className] : overlays)
             if (component->inherits(className) && component->node().isActive())
-                return place;
-    return {};
+                return OpenOverlay{place, component->node().sceneName()};
+    return std::nullopt;
 }
 
 } // namespace
 
 QString placeOf(const Driver& app) {
     QString place = app.scenes().value(app.scenes().size() - 1, "no scene");
-    if (const QString overlay = overlayOpen(); !overlay.isEmpty())
-        place += " + " + overlay;
+    const std::optional<OpenOverlay> overlay = overlayOpen();
+    if (overlay)
+        place += " + " + overlay->place;
     for (const auto& [panel, marker] : panels)
-        if (app.sees(marker))
+        if (app.sees(marker) && !(overlay && isBeneathOverlays(panel)))
             return place + " + " + panel;
     return place;
+}
+
+QString overlayBeneathAScene(const Driver& app) {
+    const std::optional<OpenOverlay> overlay = overlayOpen();
+    const bool isBeneath = overlay && !app.scenes().endsWith(overlay->scene);
+    return isBeneath ? overlay->place : QString();
 }
 
 } // namespace varnel

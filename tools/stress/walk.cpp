@@ -139,6 +139,8 @@ private:
         for (const QString& fault : app_.faults())
             if (!isRemarkOnGarbledVideo(fault))
                 fail(fault);
+        if (const QString overlay = overlayBeneathAScene(app_); !overlay.isEmpty())
+            fail("The " + overlay + " stays open beneath " + app_.scenes().last());
     }
 
     /// Once the connection is sound again, every request and every wait must end, and in

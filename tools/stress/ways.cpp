@@ -13,7 +13,7 @@ constexpr double settlingSeconds = 1;
 constexpr double bookMenuSeconds = 2.1; // Until its buttons are in place.
 constexpr double sideMenuSeconds = 0.6;
 constexpr double mapOpeningSeconds = 2.4;
-constexpr int stagesBeforeTheLast = 2;
+constexpr int stages = 3;
 
 const QStringList pupils{"aluno", "aluno", "novato"};
 const QStringList anyone{"aluno", "novato", "professor", "coordenador"};
@@ -138,8 +138,9 @@ const std::vector<Way> all{
     {"stage",
      [](Driver& app, Dice& dice) {
          synchronise(app, dice, "btComAdventure");
-         // Later stages open once the earlier ones are done, which a walk seldom achieves.
-         for (int stage = 0, done = dice.below(stagesBeforeTheLast + 1); stage < done; ++stage)
+         // A stage opens once the one before it is done, which a walk seldom achieves; the
+         // closing video follows the last.
+         for (int stage = 0, done = dice.below(stages + 1); stage < done; ++stage)
              progress::setDone(progress::Property::adventureFaseCompleta, stage);
          app.call("ScriptGeralAdv", "abreTelaSelecionaAdv");
      }},
