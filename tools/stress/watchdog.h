@@ -10,7 +10,7 @@
 namespace varnel {
 
 /// Ends the process when the main thread stops beating: a frame that never ends, or a routine
-/// that loops without waiting. What the walk did last is printed first.
+/// that loops without waiting. What the walk did last is printed first, and on a crash too.
 class Watchdog {
 public:
     explicit Watchdog(std::chrono::seconds patience);
