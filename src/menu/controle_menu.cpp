@@ -69,10 +69,12 @@ void ControleMenu::openOverlay(const QString& templateName, Node& overlay) {
     if (probe_.isRunning())
         return;
     probe_ = start(checkInternetConnection([this, templateName, &overlay](bool isConnected) {
-        const bool isStillInFront = scenes::loaded().endsWith(node().sceneName());
+        // Meanwhile the user may have closed the side menu and chosen a book, which would cover
+        // the overlay with the book's modules.
+        const bool isStillAsked = Menu.isActive() && scenes::loaded().endsWith(node().sceneName());
         if (!isConnected)
             menu::showOffline(TelaSemInternet, mensagemInternet);
-        else if (isStillInFront)
+        else if (isStillAsked)
             overlay = instantiate(templateName);
     }));
 }

@@ -187,6 +187,19 @@ TEST_F(BookMenu, TheSideMenuOpensEachOverlayOnceAndOnlyOnline) {
     EXPECT_FALSE(ControleMenu::inMenu || app.sees("PnlFundo"));
 }
 
+TEST_F(BookMenu, AnOverlayIsNotOpenedOnceTheUserHasLeftTheSideMenuForABook) {
+    openBookMenu();
+    wire.hold("");
+    tapInSideMenu("btnRelatorio");
+    app.tap("BtnFecharMenu");
+    app.wait(1.5);
+    app.tap("Livro10");
+    app.wait(1);
+    wire.restore();
+    app.waitForScene("Modulos");
+    EXPECT_FALSE(ControleMenu::TelaRelatorio);
+}
+
 TEST_F(BookMenu, ThePinGuardsTheSettingsAndIsNotStored) {
     const QString pin = "7391";
     openBookMenu();

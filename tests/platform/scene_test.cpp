@@ -96,6 +96,16 @@ TEST_F(SceneTest, ReturnDoesNotPressAButtonThatIsHiddenOrCovered) {
     }
 }
 
+TEST_F(SceneTest, TheKeyboardDoesNotReachAButtonBeneathAnOverlay) {
+    // Scrolled out of the window, the button's centre lies outside the overlay as well.
+    const Node root = app.loadText(R"(Scene {
+        BigButton { objectName: "button"; x: 2000; onClicked: text += "x" }
+        Scene { objectName: "overlay" } })");
+    for (const char* key : {"Tab", "Return", "Tab", "Space"})
+        app.key(key);
+    EXPECT_EQ(Button(root.child("button")).text(), "");
+}
+
 TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
     const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
     bool isComplete = false;

@@ -16,13 +16,18 @@ bool blocksPressAt(const QQuickItem& item, QPointF point) {
                                [point](auto* child) { return blocksPressAt(*child, point); });
 }
 
+/// A scene or an overlay fills its parent and takes every press in it, even beside the window.
+bool coversItsParent(const QQuickItem& item) {
+    return item.isVisible() && item.isEnabled() && qobject_cast<const SceneItem*>(&item);
+}
+
 bool isCovered(const QQuickItem& control) {
     const QPointF centre = control.mapToScene(control.boundingRect().center());
     for (const QQuickItem* item = &control; item->parentItem(); item = item->parentItem()) {
         bool isLater = false;
         for (const QQuickItem* sibling : item->parentItem()->childItems()) {
             const bool isAbove = sibling->z() == item->z() ? isLater : sibling->z() > item->z();
-            if (isAbove && blocksPressAt(*sibling, centre))
+            if (isAbove && (coversItsParent(*sibling) || blocksPressAt(*sibling, centre)))
                 return true;
             isLater = isLater || sibling == item;
         }
