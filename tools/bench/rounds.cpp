@@ -2,6 +2,7 @@
 #include "bench/tour.h"
 #include "driver/local_school.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace varnel {
@@ -31,9 +32,15 @@ void measureRounds() {
         }
         resident.push_back(bench::residentMebibytes(getpid()));
     }
+    // Ten rounds on each side, as the allocator keeps some freed memory for a while.
+    const auto median = [&](int from) {
+        std::vector<double> ten(resident.begin() + from, resident.begin() + from + warmUpRounds);
+        std::ranges::nth_element(ten, ten.begin() + warmUpRounds / 2);
+        return ten[warmUpRounds / 2];
+    };
     bench::Samples growth;
-    growth.add(resident.back() - resident[warmUpRounds - 1]);
-    growth.report(QString("MiB grown from round %1 to %2").arg(warmUpRounds).arg(rounds),
+    growth.add(median(rounds - warmUpRounds) - median(warmUpRounds));
+    growth.report(QString("MiB grown after round %1, up to %2").arg(warmUpRounds).arg(rounds),
                   growthBudgetMebibytes);
 }
 

@@ -80,14 +80,19 @@ private:
     QProcess process_;
 };
 
-void waitUntil(const std::function<bool()>& condition, const QString& what) {
+void waitUntilWithin(int milliseconds, const std::function<bool()>& condition,
+                     const QString& what) {
     QElapsedTimer waited;
     waited.start();
     while (!condition()) {
-        if (waited.elapsed() > patienceMilliseconds)
+        if (waited.elapsed() > milliseconds)
             throw DriverError("Waited in vain for " + what);
         QThread::msleep(pollMilliseconds);
     }
+}
+
+void waitUntil(const std::function<bool()>& condition, const QString& what) {
+    waitUntilWithin(patienceMilliseconds, condition, what);
 }
 
 /// From starting the program to the first frame that reaches the screen.
@@ -124,8 +129,10 @@ public:
         portLock_.setStaleLockTime(0);
         if (!portLock_.tryLock(portPatienceMilliseconds))
             throw DriverError("A window test holds the local school's port");
-        waitUntil([&] { return QTcpServer().listen(QHostAddress::LocalHost, root.port()); },
-                  QString("port %1, which another program holds, perhaps ./run").arg(root.port()));
+        waitUntilWithin(
+            portPatienceMilliseconds,
+            [&] { return QTcpServer().listen(QHostAddress::LocalHost, root.port()); },
+            QString("port %1, which another program holds, perhaps ./run").arg(root.port()));
 
         const QString trustedFolder = QFileInfo(compiled.extraCertificate).path();
         if (!QFile::exists(compiled.extraCertificate)) {
