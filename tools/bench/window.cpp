@@ -112,7 +112,7 @@ void measureStart(const bench::XDisplay& display) {
         (start == 0 ? first : later).add(startMilliseconds(display, home));
         waitUntil([&] { return !display.showsAPicture(); }, "the window to close");
     }
-    first.report("start to the first frame, no QML cache yet", startBudgetMilliseconds);
+    first.report("first start, with no data or cache yet", startBudgetMilliseconds);
     later.report("start to the first frame", startBudgetMilliseconds);
 }
 
