@@ -24,6 +24,10 @@
 #include <QDir>
 #include <QScopedValueRollback>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace varnel {
 namespace {
 
@@ -83,6 +87,11 @@ struct Engine::Services {
 };
 
 void Engine::prepareProcess() {
+#ifdef __GLIBC__
+    // Otherwise every thread that decodes a sound or a picture gets an allocation arena of its own
+    // and keeps what it freed there: the resident set grows by tens of megabytes, and wanders.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     qputenv("QT_MEDIA_BACKEND", "ffmpeg"); // The default one crashes without its plugins.
     qputenv("QSG_RENDER_LOOP", "basic");   // Everything stays on the main thread.
     // Emulated OpenGL starts slower and takes far more memory than Qt's own software renderer.

@@ -46,15 +46,21 @@ void Samples::time(const std::function<void()>& work) {
     wall_.push_back(millisecondsOn(CLOCK_MONOTONIC) - wallBefore);
 }
 
+void Samples::add(double value) {
+    wall_.push_back(value);
+}
+
 void Samples::printHeading() {
-    std::printf("%-36s %8s %8s %8s %8s %8s %8s\n", "milliseconds", "samples", "median", "p99",
-                "worst", "cpu p99", "budget");
+    std::printf("%-44s %8s %8s %8s %8s %8s %8s\n", "milliseconds, unless named", "samples",
+                "median", "p99", "worst", "cpu p99", "budget");
 }
 
 void Samples::report(const QString& what, double budgetMilliseconds) const {
     const double p99 = percentile(wall_, 99);
-    std::printf("%-36s %8zu %8.2f %8.2f %8.2f %8.2f %8.0f%s\n", qUtf8Printable(what), wall_.size(),
-                percentile(wall_, 50), p99, percentile(wall_, 100), percentile(processor_, 99),
+    const QString processorP99 =
+        processor_.empty() ? "-" : QString::number(percentile(processor_, 99), 'f', 2);
+    std::printf("%-44s %8zu %8.2f %8.2f %8.2f %8s %8.0f%s\n", qUtf8Printable(what), wall_.size(),
+                percentile(wall_, 50), p99, percentile(wall_, 100), qUtf8Printable(processorP99),
                 budgetMilliseconds, p99 <= budgetMilliseconds ? "" : "  OVER");
     std::fflush(stdout);
 }

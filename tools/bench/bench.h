@@ -24,8 +24,11 @@ public:
 class Samples {
 public:
     void time(const std::function<void()>& work);
+    /// A figure measured some other way, such as another process's memory or time.
+    void add(double value);
 
-    /// Prints a line of the table. The budget is for the 99th percentile on the wall clock.
+    /// Prints a line of the table. The budget is for the 99th percentile on the wall clock, or of
+    /// the figures added.
     void report(const QString& what, double budgetMilliseconds) const;
 
     static void printHeading();

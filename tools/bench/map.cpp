@@ -1,4 +1,5 @@
 #include "bench/bench.h"
+#include "bench/tour.h"
 #include "driver/driver.h"
 #include "driver/local_school.h"
 #include "worlds/map/detecta_colisao.h"
@@ -11,15 +12,6 @@ constexpr double frameBudgetMilliseconds = 8;
 constexpr int framesPerSecond = 60;
 constexpr int rounds = 5;
 constexpr int screenCount = 9;
-
-void signIn(Driver& app) {
-    app.waitFor("PnlLogin");
-    app.wait(1);
-    app.type("txtLogUser", "aluno");
-    app.type("txtLogPassword", "varnel");
-    app.tap("BtnEntrar");
-    app.waitForScene("menuLogado");
-}
 
 void timeFrames(Driver& app, bench::Samples& frames, double seconds) {
     for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
@@ -91,7 +83,7 @@ void measureScrolling(Driver& app) {
 void measureMap() {
     const LocalSchool school;
     Driver app({.service = school.root(), .certificate = school.certificate()});
-    signIn(app);
+    bench::tour::signIn(app);
     measureOpening(app);
     measureWalking(app);
     measurePanel(app);
