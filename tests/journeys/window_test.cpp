@@ -53,6 +53,7 @@ constexpr int keyDelayMilliseconds = 40;
 /// margin is for a machine so busy that the game's clock falls behind.
 constexpr int formShownMilliseconds = 8'000;
 constexpr int signInAttempts = 3;
+constexpr int typingAttempts = 3;
 /// A screen that animates in, or a clip that must end first, may take this long on a busy machine.
 constexpr int screenPatienceMilliseconds = 45'000;
 /// The mean difference of a control's pixels from the driver's copy, out of 255, below which the
@@ -391,6 +392,23 @@ protected:
             << "differ by " << lastDifference_;
     }
 
+    /// Types into the window's field until it shows the text as the copy's field does. The window
+    /// may lag the copy and still be speaking, with its field locked, when the copy is ready.
+    void typeInWindow(const QString& text) {
+        const QString copysOwn = app.text("input");
+        app.paste("input", text);
+        bool isTyped = false;
+        for (int attempt = 0; attempt < typingAttempts && !isTyped; ++attempt) {
+            click("input");
+            ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+            typeText(text);
+            isTyped = eventually([&] { return looksAsInTheCopy("input"); }, patienceMilliseconds);
+        }
+        app.paste("input", copysOwn);
+        ASSERT_TRUE(isTyped) << "The window's field does not show \"" << text.toStdString()
+                             << "\"; they differ by " << lastDifference_;
+    }
+
     /// Clicks the target once the window shows it as the driver's copy does, then taps it in the
     /// copy too.
     void clickInBoth(const QString& target) {
@@ -532,8 +550,7 @@ TEST_F(RealWindow, APupilTypesADictationOnTheKeyboardAndTheSchoolHearsOfIt) {
         pupil::waitToType(app);
         app.wait(0.5);
         waitUntilShown("btCheck");
-        click("input");
-        typeText(sentence);
+        ASSERT_NO_FATAL_FAILURE(typeInWindow(sentence));
         pupil::tapOut(app, pupil::sentence(app));
         clickInBoth("btCheck");
         app.waitUntil([&] { return app.sees("goRespostaCerta"); });
