@@ -106,6 +106,32 @@ TEST_F(SceneTest, TheKeyboardDoesNotReachAButtonBeneathAnOverlay) {
     EXPECT_EQ(Button(root.child("button")).text(), "");
 }
 
+TEST_F(SceneTest, ANodeShrunkOutOfSightIsNotDrawnAndTakesNoTaps) {
+    // Qt warns when it draws a colour emoji less than half a pixel high.
+    const Node root = app.loadText(R"(Scene {
+        Item { objectName: "card"; width: 200; height: 200
+               Emoji { text: "📬"; size: 88 }
+               BigButton { objectName: "button"; onClicked: text = "tapped" } } })");
+    const Node card = root.child("card");
+    const QPointF seenAt = app.areaOf("button").center();
+    for (const Vec2 scale : {Vec2(0.001, 0.001), {0.005, 0.005}, {1, 0.004}, {-0.3, -0.3}}) {
+        card.setScale(scale);
+        app.draw();
+        // Where the button was, where it shrank to, and where it lies unscaled from the corner.
+        for (const QPointF point : {seenAt, app.areaOf("button").center(), QPointF(5, 5)})
+            app.tapAt(point);
+        EXPECT_EQ(app.text("button"), "") << scale.x() << ", " << scale.y();
+    }
+    EXPECT_TRUE(card.isActive());
+    EXPECT_EQ(card.alpha(), 1);
+
+    card.setScale({1, 1});
+    app.draw();
+    app.tapAt(seenAt);
+    EXPECT_EQ(app.text("button"), "tapped");
+    EXPECT_FALSE(card.get("clip").toBool());
+}
+
 TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
     const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
     bool isComplete = false;

@@ -7,17 +7,17 @@
 namespace varnel {
 namespace {
 
-/// Qt cannot invert a scale of zero, and would hit-test such an item at its full size.
-constexpr double smallestScale = 1e-3;
+/// Below a fiftieth of its size on either axis a node is at most a speck, seen for a frame of a
+/// tween, and is not drawn at all. Qt's raster engine cannot draw a colour glyph of less than half
+/// a pixel, which an emoji of 40 pixels becomes at that scale in the smallest window.
+constexpr double smallestDrawnScale = 0.02;
 
-QVector2D drawableScale(Vec2 scale) {
+bool isTooSmallToSee(Vec2 scale) {
     // A back ease dips below zero on both axes. That should show nothing rather than a tiny
     // upside-down copy, on which Qt's software renderer also overruns its buffer.
     const bool undershoots = scale.x() < 0 && scale.y() < 0;
-    const auto limited = [undershoots](double along) {
-        return float(undershoots || std::abs(along) < smallestScale ? smallestScale : along);
-    };
-    return {limited(scale.x()), limited(scale.y())};
+    return undershoots || std::abs(scale.x()) < smallestDrawnScale ||
+           std::abs(scale.y()) < smallestDrawnScale;
 }
 
 } // namespace
@@ -73,8 +73,10 @@ void NodeData::setPivot(Vec2 pivot) {
 }
 
 void NodeData::setScale(Vec2 scale) {
-    if (std::exchange(scale_, scale) != scale)
-        transformChanged();
+    if (std::exchange(scale_, scale) == scale)
+        return;
+    setVanished(isTooSmallToSee(scale));
+    transformChanged();
 }
 
 void NodeData::setRotation(double degrees) {
@@ -99,7 +101,9 @@ void NodeData::applyTo(QMatrix4x4* matrix) const {
     const QVector3D pivot(pivotPixels());
     matrix->translate(pivot);
     matrix->rotate(static_cast<float>(-degrees_), 0, 0, 1);
-    matrix->scale(QVector3D(drawableScale(scale_), 1));
+    // Drawn at a scale of zero, the node covers no pixel, so the renderer skips it.
+    const bool isVanished = inputWhenSeen_.has_value();
+    matrix->scale(isVanished ? 0 : float(scale_.x()), isVanished ? 0 : float(scale_.y()));
     matrix->translate(-pivot);
 }
 
@@ -118,6 +122,23 @@ void NodeData::followParent() {
 void NodeData::place() {
     if (placedAt_ && item_.parentItem())
         item_.setPosition(of(*item_.parentItem()).toPixels(*placedAt_) - pivotPixels());
+}
+
+void NodeData::setVanished(bool isVanished) {
+    if (isVanished == inputWhenSeen_.has_value())
+        return;
+    if (isVanished) {
+        // Qt cannot invert a scale of zero and would hit-test the children at their full size at
+        // the window's corner, so the item clips them to a mask that holds no point.
+        inputWhenSeen_ = {item_.clip(), item_.containmentMask()};
+        item_.setClip(true);
+        item_.setContainmentMask(this);
+        return;
+    }
+    item_.setClip(inputWhenSeen_->clips);
+    if (item_.containmentMask() == this)
+        item_.setContainmentMask(inputWhenSeen_->mask);
+    inputWhenSeen_.reset();
 }
 
 void NodeData::transformChanged() {

@@ -2,6 +2,7 @@
 
 #include "platform/vec2.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <optional>
@@ -48,6 +49,9 @@ public:
     Vec2 fromPixels(QPointF pixels) const;
 
     void applyTo(QMatrix4x4* matrix) const override;
+    /// While the node is too small to be seen, it is its item's containment mask, which no point
+    /// hits.
+    Q_INVOKABLE bool contains(const QPointF&) const { return false; }
 
 signals:
     void pivotMoved();
@@ -57,6 +61,7 @@ private:
     void followParent();
     void place();
     void transformChanged();
+    void setVanished(bool isVanished);
 
     QQuickItem& item_;
     std::optional<Vec2> placedAt_;
@@ -66,6 +71,13 @@ private:
     double degrees_ = 0;
     bool active_ = true;
     bool isTransforming_ = false;
+
+    /// How the item met the pointer before it shrank out of sight.
+    struct InputWhenSeen {
+        bool clips = false;
+        QPointer<QObject> mask;
+    };
+    std::optional<InputWhenSeen> inputWhenSeen_;
 };
 
 /// The item itself or its nearest ancestor of class T.
