@@ -33,6 +33,8 @@ constexpr auto password = "varnel";
 constexpr double startingSeconds = 20; ///< Of the app's time, up to its first screen.
 constexpr double unlockSeconds = 10;
 constexpr double uploadSeconds = 3; ///< Of the app's time: a take's upload or a report's.
+/// Plays of a Dictation in which the app dies while the pupil reads the score.
+constexpr int readingPercent = 50;
 constexpr int dictationRounds = 5;
 constexpr auto completionList = "dicsCompletosSemAdv";
 /// A kill lands anywhere in a play's usual length, and a little after its end.
@@ -326,6 +328,10 @@ private:
             app.tap("btFechaRespostaCerta");
         }
         noteFinishedDictation(app, book, lesson, right * 100 / dictationRounds);
+        if (lengthOf_.contains(playing_) && dice_.percent(readingPercent)) {
+            stage_ = "dictation: reading the score";
+            app.idleUntilKilled();
+        }
         stage_ = "dictation: leaving";
         app.tap("btFechaMensagem");
         app.waitUntil([&] { return app.newestScene() == "SelecionaDidaticos"; }, "the list");
