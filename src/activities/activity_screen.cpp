@@ -2,6 +2,7 @@
 
 #include "platform/scene/camera.h"
 #include "progress/click_seleciona_didatico.h"
+#include "progress/hand_off.h"
 #include "progress/keys.h"
 #include "progress/report_queue.h"
 #include "worlds/adventure/script_geral_adv.h"
@@ -22,6 +23,10 @@ void ActivityScreen::keepBestScore(int score) const {
     const QString key = progress::bookAndPupilKey(kind + "_Comp" + QString::number(numLicao + 1));
     if (score > prefs::getInt(key))
         prefs::setInt(key, score);
+}
+
+void ActivityScreen::keepHandOff(int points) const {
+    progress::keepHandOff(tipoGame == DICTATION ? "D" : "C", points);
 }
 
 void ActivityScreen::queueReport(const QString& label, double score) const {

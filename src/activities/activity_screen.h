@@ -21,6 +21,8 @@ protected:
     void onCreate() override;
 
     void keepBestScore(int score) const;
+    /// What `handOff` will pass, kept in case the app closes before the pupil leaves the score.
+    void keepHandOff(int points) const;
     void queueReport(const QString& label, double score) const;
     /// The receiver unloads this scene.
     void handOff(int points);

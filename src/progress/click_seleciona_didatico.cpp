@@ -1,6 +1,7 @@
 #include "progress/click_seleciona_didatico.h"
 
 #include "platform/ui/input.h"
+#include "progress/hand_off.h"
 #include "progress/keys.h"
 #include "progress/report_queue.h"
 #include "progress/store.h"
@@ -9,7 +10,6 @@
 namespace varnel {
 namespace {
 
-using progress::Activity;
 using progress::Property;
 
 constexpr Property dictations = Property::dicsCompletosSemAdv;
@@ -19,15 +19,6 @@ constexpr int unitsPerRow = 3;
 
 int entryOfGroup(int group) {
     return progress::challengeEntry(challenges, progress::chosenBook(), group);
-}
-
-/// Marks the activity being played as passed, and tells in which list.
-Property markPassed(Activity activity) {
-    const int index = progress::activityIndex();
-    const bool isDictation = activity == Activity::dictation;
-    const Property list = isDictation ? dictations : challenges;
-    progress::setDone(list, isDictation ? index : entryOfGroup(index));
-    return list;
 }
 
 QList<Button> buttonsIn(const Node& container) {
@@ -111,9 +102,9 @@ Routine ClickSelecionaDidatico::CarregaCenaAsyncScene(QString nome) {
 }
 
 void ClickSelecionaDidatico::completouAtvSemAdv(const QString& tipo, int pontos) {
-    std::optional<Property> changed;
-    if (const auto passed = progress::passedActivity(tipo, pontos))
-        changed = markPassed(*passed);
+    const std::optional<Property> changed =
+        progress::markPassed(tipo, pontos, progress::activityIndex(), false);
+    progress::clearHandOff();
     if (!instanceScript)
         return logWarning("No activity list is loaded: the result waits for the next visit");
     if (changed) {

@@ -1,5 +1,6 @@
 #include "progress/sincroniza_banco.h"
 
+#include "progress/hand_off.h"
 #include "progress/keys.h"
 #include "progress/store.h"
 
@@ -24,6 +25,7 @@ void SincronizaBanco::onCreate() {
 
 Routine SincronizaBanco::PegaBanco() {
     co_await seconds(openingSeconds);
+    progress::applyLeftHandOff(); // Before the download, which merges it and sends it.
     co_await progress::synchronise();
     scenes::add(prepareNextScene());
     scenes::unload("Sincronia");

@@ -21,6 +21,16 @@ protected:
         app.wait(0.5);
     }
 
+    /// The first Dictation of the first stage's checkpoint.
+    void openAtTheFirstGate() {
+        openModules(10, "novato");
+        chooseAdventure();
+        app.wait(1);
+        app.call("ScriptGeralAdv", "abreTela_DIC_CHA");
+        app.tap("botaoDicCha0");
+        app.waitForScene("Dictation");
+    }
+
     void leaveBy(const QString& button) {
         app.tap(button);
         app.wait(0.5);
@@ -127,18 +137,78 @@ TEST_F(Activities, WinsAreMarkedInTheListAndReachTheSchool) {
 }
 
 TEST_F(Activities, AGameOpenedAtAGateGoesBackToTheAdventure) {
-    openModules(10, "novato");
-    chooseAdventure();
-    app.wait(1);
-    app.call("ScriptGeralAdv", "abreTela_DIC_CHA");
-    app.tap("botaoDicCha0");
-    app.waitForScene("Dictation");
+    openAtTheFirstGate();
     playDictation(5);
     app.tap("btFechaMensagem");
     app.wait(0.5);
     EXPECT_EQ(app.scenes().last(), "faseA1");
     EXPECT_TRUE(app.sees("botaoDicCha0Tick"));
     EXPECT_THAT(reportLine(), HasSubstr("score=100%"));
+}
+
+/// The app is closed, or killed, while the score is up; the pupil comes back to the same book.
+class ClosedOverTheScore : public Activities {
+protected:
+    void closeAndComeBack(bool withAdventure) {
+        wire.takeRequests();
+        app.restart();
+        app.waitForScene("menuLogado");
+        app.wait(1);
+        chooseBook(10);
+        withAdventure ? chooseAdventure() : chooseActivities();
+        app.wait(1);
+        sent = wire.takeRequests();
+    }
+
+    /// The requests sent since coming back that start so.
+    QStringList sentAs(const QString& start) const {
+        return sent.filter(QRegularExpression('^' + QRegularExpression::escape(start)));
+    }
+
+    QString atSchool(const QString& name) {
+        return schoolSays("pegaDados&vlr=" + name + "novato_10_1002");
+    }
+
+    QStringList sent;
+};
+
+TEST_F(ClosedOverTheScore, AWonDictationOrChallengeIsStillMarked) {
+    struct Case {
+        const char* lesson;
+        const char* list;
+        const char* tick;
+        const char* marked;
+    };
+    openList("novato", 10);
+    for (const Case& game : {
+             Case{"Lesson 1", "dicsCompletosSemAdv", "checkDic1", "S|N|N|N|N|N|N|N|N|N|N|N"},
+             Case{"Lessons 4-6", "chasCompletosSemAdv", "checkCha2", "S|S|S|N|S|S|S|S|S|N|S|N"},
+         }) {
+        SCOPED_TRACE(game.lesson);
+        open(game.lesson);
+        game.list[0] == 'd' ? playDictation(5) : playChallenge(20, 20);
+        closeAndComeBack(false);
+        EXPECT_TRUE(app.sees(game.tick));
+        EXPECT_EQ(atSchool(game.list), game.marked);
+        EXPECT_THAT(sentAs(QString("gravaDados&vlr=") + game.list), SizeIs(1));
+        EXPECT_THAT(sentAs("trabalho_aluno"), SizeIs(1));
+
+        // Nothing is left over to be marked a second time.
+        app.tap("btVoltar");
+        chooseActivities();
+        app.wait(1);
+        EXPECT_THAT(wire.takeRequests("gravaDados"), IsEmpty());
+    }
+}
+
+TEST_F(ClosedOverTheScore, AWonDictationAtAGateStillCompletesTheStage) {
+    openAtTheFirstGate();
+    playDictation(5);
+    closeAndComeBack(true);
+    EXPECT_EQ(app.scenes().last(), "faseA1");
+    EXPECT_EQ(atSchool("dicsCompletos"), "N|N|S|N|N|N|N|N|N|N|N|N");
+    EXPECT_EQ(atSchool("adventureFaseCompleta"), "S|N|N|N|N|N");
+    EXPECT_THAT(sentAs("trabalho_aluno"), SizeIs(1));
 }
 
 TEST_F(Activities, ALostDictationIsReportedButKeepsTheBestScore) {

@@ -5,6 +5,7 @@
 #include "driver/local_school.h"
 #include "platform/audio/wav.h"
 #include "platform/storage/files.h"
+#include "progress/activity.h"
 #include "progress/property.h"
 #include "progress/report_record.h"
 #include "stress/app_process.h"
@@ -32,7 +33,10 @@ constexpr auto password = "varnel";
 constexpr double startingSeconds = 20; ///< Of the app's time, up to its first screen.
 constexpr double unlockSeconds = 10;
 constexpr double uploadSeconds = 3; ///< Of the app's time: a take's upload or a report's.
+/// Plays of a Dictation in which the app dies while the pupil reads the score.
+constexpr int readingPercent = 50;
 constexpr int dictationRounds = 5;
+constexpr auto completionList = "dicsCompletosSemAdv";
 /// A kill lands anywhere in a play's usual length, and a little after its end.
 constexpr double killSpread = 1.2;
 /// The others land in the act: the game, the recordings or the download.
@@ -214,12 +218,38 @@ private:
             const QString now = app.pref(key).toString();
             if (!wellFormedList.match(now).hasMatch())
                 fail(key + " is damaged: " + now);
-            for (int lesson = 0; lesson < mostListedLessons; ++lesson)
-                if (progress::isDone(list, lesson) && !progress::isDone(now, lesson))
-                    fail(key + " lost a mark: " + now + " after " + list);
+            const std::optional<int> kept = keptPass(app.pref(keptHandOffOf(key)).toString());
+            // A pass whose score was stored may still wait to be handed off.
+            QList<int> lost = lostMarks(list, now);
+            lost.removeAll(kept.value_or(-1));
+            if (!lost.isEmpty())
+                fail(key + " lost a mark: " + now + " after " + list);
         }
         for (const auto& [key, entries] : stored_.reports.asKeyValueRange())
             checkReports(key, entries, app.pref(key).toString());
+    }
+
+    /// The lessons, from 0, marked in `before` but not in `now`.
+    static QList<int> lostMarks(const QString& before, const QString& now) {
+        QList<int> lost;
+        for (int lesson = 0; lesson < mostListedLessons; ++lesson)
+            if (progress::isDone(before, lesson) && !progress::isDone(now, lesson))
+                lost.append(lesson);
+        return lost;
+    }
+
+    /// Where the app keeps a game's result for the list until the pupil leaves its score.
+    static QString keptHandOffOf(const QString& listKey) {
+        return "pendingHandOff:" + QString(listKey).remove(completionList);
+    }
+
+    /// The lesson, from 0, that a kept result passes in the activity list, if it does.
+    static std::optional<int> keptPass(const QString& kept) {
+        const QStringList fields = kept.split('|');
+        if (fields.size() != 4 || fields[3] != "N" ||
+            !progress::passedActivity(fields[0], fields[1].toInt()))
+            return std::nullopt;
+        return fields[2].toInt();
     }
 
     /// Each finished game waits in its queue or has reached the school.
@@ -274,6 +304,7 @@ private:
         app.waitForScene("Sincronia");
         app.waitUntil([&] { return !app.scenes().contains("Sincronia"); }, "the synchronisation");
         app.waitUntil([&] { return !app.sees("telaLoad"); }, "the activity list");
+        noteCompletionList(app, book);
         app.tap("btDic" + QString::number(lesson));
         app.waitForScene("Dictation");
         const int right = 2 + dice_.below(dictationRounds - 1);
@@ -296,7 +327,11 @@ private:
             }
             app.tap("btFechaRespostaCerta");
         }
-        noteFinishedDictation(app, book, lesson);
+        noteFinishedDictation(app, book, lesson, right * 100 / dictationRounds);
+        if (lengthOf_.contains(playing_) && dice_.percent(readingPercent)) {
+            stage_ = "dictation: reading the score";
+            app.idleUntilKilled();
+        }
         stage_ = "dictation: leaving";
         app.tap("btFechaMensagem");
         app.waitUntil([&] { return app.newestScene() == "SelecionaDidaticos"; }, "the list");
@@ -306,8 +341,15 @@ private:
     }
 
     /// The score message is up: the game counts as finished.
-    void noteFinishedDictation(AppProcess& app, int book, int lesson) {
+    void noteFinishedDictation(AppProcess& app, int book, int lesson, int points) {
         stage_ = "dictation: finished";
+        noteCompletionList(app, book);
+        if (points >= progress::passPercent) {
+            QString& list = stored_.completionLists[listKey(book)];
+            list = progress::withDone(
+                progress::completed(progress::Property::dicsCompletosSemAdv, book, list),
+                lesson - 1);
+        }
         const QString prefix = QString::number(book) + pupilId;
         const QString bestKey = prefix + "DICTATION_Comp" + QString::number(lesson);
         if (const QJsonValue best = app.pref(bestKey); best.isDouble())
@@ -322,11 +364,18 @@ private:
                 known.append(entry);
     }
 
-    /// The list marks a passed lesson only once the pupil has closed the score message.
+    /// A pass counts from the moment its score is stored, even if the list shows it only later.
     void noteCompletionList(AppProcess& app, int book) {
-        const QString key =
-            QString("dicsCompletosSemAdv%1_%2_%3").arg(pupil).arg(book).arg(pupilId);
-        stored_.completionLists[key] = app.pref(key).toString();
+        const QString key = listKey(book);
+        const QString now = app.pref(key).toString();
+        QString& list = stored_.completionLists[key];
+        if (!lostMarks(list, now).isEmpty())
+            fail("The list lacks a pass made before: " + now + " after " + list);
+        list = now;
+    }
+
+    static QString listKey(int book) {
+        return QString("%1%2_%3_%4").arg(completionList, pupil).arg(book).arg(pupilId);
     }
 
     void record(AppProcess& app) {

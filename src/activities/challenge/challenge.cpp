@@ -99,6 +99,7 @@ void challenge::acabaJogo() {
         return;
     countdown_.stop();
     totaliza = score().exact();
+    keepHandOff(score().points());
     keepBestScore(score().stored());
     queueReport(nomeDaLicao, totaliza);
 

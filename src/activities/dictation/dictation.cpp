@@ -169,6 +169,7 @@ QString Dictation::finishGame() {
 void Dictation::gravaRelatorioLocal() {
     const QString abbreviation = scriptData.livros[numLivro].sigla.section('_', 0, 0);
     prefs::setInt(progress::bookAndPupilKey(abbreviation + "_jogoSelecionado"), numLicao);
+    keepHandOff(pontos);
     keepBestScore(pontos);
     queueReport(QString::number(numLicao + 1), pontos);
 }

@@ -1,5 +1,6 @@
 #include "worlds/adventure/script_geral_adv.h"
 
+#include "progress/hand_off.h"
 #include "progress/keys.h"
 #include "progress/report_queue.h"
 #include "progress/store.h"
@@ -136,15 +137,12 @@ void ScriptGeralAdv::completouAtv(const QString& tipo, int pontos) {
 }
 
 void ScriptGeralAdv::markPassed(const QString& tipo, int pontos) {
-    const std::optional<progress::Activity> passed = progress::passedActivity(tipo, pontos);
-    if (!passed)
+    const std::optional<Property> list =
+        progress::markPassed(tipo, pontos, progress::activityIndex(), true);
+    progress::clearHandOff();
+    if (!list)
         return;
-    const bool isDictation = passed == progress::Activity::dictation;
-    const Property list = isDictation ? Property::dicsCompletos : Property::chasCompletos;
-    progress::setDone(list, isDictation
-                                ? progress::activityIndex()
-                                : progress::challengeEntry(list, progress::chosenBook(), numLicao));
-    start(progress::send(list));
+    start(progress::send(*list));
     gravaAdvFaseCompletada();
 }
 
