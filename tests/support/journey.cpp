@@ -16,15 +16,11 @@ void Journey::TearDown() {
 }
 
 void Journey::waitForLoginForm() {
-    app.waitFor("PnlLogin");
-    app.wait(1); // Its elements are still growing.
+    steps::waitForLoginForm(app);
 }
 
 void Journey::submitLogin(const QString& user, const QString& password) {
-    app.type("txtLogUser", user);
-    app.type("txtLogPassword", password);
-    app.tap("BtnEntrar");
-    app.wait(0.1);
+    steps::submitLogin(app, user, password);
 }
 
 void Journey::signInAs(const QString& user) {

@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "driver/local_school.h"
+#include "driver/steps.h"
 #include "platform/platform.h"
 #include "support/printers.h"
 #include "support/wire.h"
@@ -30,7 +31,7 @@ protected:
     void TearDown() override;
 
     void waitForLoginForm();
-    void submitLogin(const QString& user, const QString& password = "varnel");
+    void submitLogin(const QString& user, const QString& password = steps::demoPassword);
     /// From the opening to the book menu.
     void signInAs(const QString& user);
 

@@ -17,12 +17,7 @@ void MenuJourney::tapInSideMenu(const QString& button) {
 }
 
 void MenuJourney::chooseBook(int book) {
-    const QString cover = "Livro" + QString::number(book);
-    app.waitFor(cover);
-    app.frame(); // The shelf makes room for it.
-    app.tap(cover);
-    app.waitForScene("Modulos");
-    app.frame();
+    steps::chooseBook(app, book);
 }
 
 void MenuJourney::chooseActivities() {

@@ -1,5 +1,7 @@
 #include "bench/tour.h"
 
+#include "driver/steps.h"
+
 #include <QElapsedTimer>
 
 namespace varnel::bench::tour {
@@ -25,16 +27,9 @@ double lateBy(double milliseconds) {
 
 } // namespace
 
-void waitForLoginForm(Driver& app) {
-    app.waitFor("PnlLogin");
-    app.wait(1);
-}
-
 void signIn(Driver& app) {
-    waitForLoginForm(app);
-    app.type("txtLogUser", "aluno");
-    app.type("txtLogPassword", "varnel");
-    app.tap("BtnEntrar");
+    steps::waitForLoginForm(app);
+    steps::submitLogin(app, "aluno");
     app.waitForScene("menuLogado");
 }
 
@@ -86,9 +81,9 @@ Screens::Figures& Screens::figuresOf(const QString& screen) {
 }
 
 void Pupil::signIn() {
-    bench::tour::waitForLoginForm(app_);
+    steps::waitForLoginForm(app_);
     app_.type("txtLogUser", "aluno");
-    app_.type("txtLogPassword", "varnel");
+    app_.type("txtLogPassword", steps::demoPassword);
     screens_.open(
         "the book menu", [&] { app_.tap("BtnEntrar"); }, [&] { return isOn("ValorXP"); });
 }

@@ -2,9 +2,11 @@
 // outside: what its screen shows, and what /proc says of its memory and processor time.
 
 #include "bench/bench.h"
+
 #include "bench/process_use.h"
 #include "bench/tour.h"
 #include "bench/x_display.h"
+#include "driver/steps.h"
 #include "platform/settings.h"
 #include "school/certificate.h"
 
@@ -225,7 +227,7 @@ bool comesToShow(const bench::XDisplay& display, Driver& copy, const QString& no
 /// Signs in with the X server's mouse and keys where the copy shows the form's controls, and
 /// waits for the book menu to finish its entrance. The copy signs in as well.
 void signIn(XInput& input, const bench::XDisplay& display, Driver& copy) {
-    bench::tour::waitForLoginForm(copy);
+    steps::waitForLoginForm(copy);
     const QPointF user = copy.areaOf("txtLogUser").center();
     const QPointF enter = copy.areaOf("BtnEntrar").center();
     bench::tour::signIn(copy);

@@ -1,5 +1,6 @@
 #include "stress/ways.h"
 
+#include "driver/steps.h"
 #include "platform/scene/scenes.h"
 #include "progress/store.h"
 
@@ -31,9 +32,7 @@ const std::array<QStringList, 3> digitWords{{
 
 void signIn(Driver& app, const QString& user) {
     app.wait(openingSeconds);
-    app.type("txtLogUser", user);
-    app.type("txtLogPassword", "varnel");
-    app.tap("BtnEntrar");
+    steps::submitLogin(app, user);
     app.waitForScene("menuLogado");
     app.wait(bookMenuSeconds);
 }
@@ -49,12 +48,7 @@ void openBook(Driver& app, Dice& dice, const QString& user, int book = 0) {
     signIn(app, user);
     if (book == 0)
         book = user == "aluno" ? dice.oneOf(teenageBooksOfAluno) : onlyBookOfNovato;
-    const QString cover = "Livro" + QString::number(book);
-    app.waitFor(cover);
-    app.frame(); // The shelf makes room for it.
-    app.tap(cover);
-    app.waitForScene("Modulos");
-    app.frame();
+    steps::chooseBook(app, book);
 }
 
 void openModule(Driver& app, Dice& dice, const QString& button, int book = 0) {
