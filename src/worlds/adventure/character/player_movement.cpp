@@ -76,8 +76,10 @@ void Player::moveInWater() {
 }
 
 void Player::moveInLanding() {
-    if (correrAutomatico)
-        velocity.setX(std::abs(jumpSpeed) / landingTimeSpeed);
+    // Without auto-run the landing keeps its full slowdown, for a run that is switched on late.
+    if (!correrAutomatico)
+        return;
+    velocity.setX(std::abs(jumpSpeed) / landingTimeSpeed);
     if (landingTimeSpeed > 1)
         landingTimeSpeed -= landingSpeedReduceTime * gameClock().deltaTime();
 }
