@@ -45,6 +45,7 @@ void ScriptGeralAdv::onStart() {
     txtEstrelas = Node::find("numEstrelaTXT");
     scriptPlayer = Player.component<varnel::Player>();
     numEstrelas = 0;
+    gameOverInfoTxt.setText({});
     adoptSounds(node().parent());
 
     progress::set(Property::faseAtual, QString::number(faseAtual));
