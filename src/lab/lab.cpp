@@ -21,6 +21,7 @@ const ResetOnExit reset{[] {
     Lab::nomeAudioAlunoGravado.clear();
     Lab::tempoMaxGrava = 0;
     Lab::numLessonSelecionada = 0;
+    Lab::numMaxLesson = 0;
 }};
 
 } // namespace
@@ -49,6 +50,7 @@ void Lab::onEnable() {
 
 void Lab::onStart() {
     idAluno = account::userId();
+    Sigla = prefs::getString("siglaLivro");
     LAB = node().parent();
     barraAudioTempo = LAB.child("barraAudioTempo");
     BarrasAudio = LAB.child("BarrasAudio");

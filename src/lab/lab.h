@@ -33,6 +33,8 @@ public:
     static inline double tempoMaxGrava = 0;
     /// Counts from 0.
     static inline int numLessonSelecionada = 0;
+    /// The chosen book's lessons, as the lesson list counted them.
+    static inline int numMaxLesson = 0;
     static inline Node atualAtividadeCarregada;
 
     // Listening: controller/lab_playback.cpp
@@ -103,6 +105,10 @@ private:
     static inline Button btPause;
 
     static inline QString idAluno;
+    /// The chosen book's abbreviation, as the lesson list stored it.
+    static inline QString Sigla;
+    /// Whether the last recording found a microphone.
+    static inline bool micConnected = false;
     static inline AudioClip audioClip; ///< The last one loaded from the school.
     static inline AudioClip bipGravarAudio;
     static inline RoutineHandle coroutineContaTempoAudio;

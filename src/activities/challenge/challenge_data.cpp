@@ -21,7 +21,9 @@ void challengeData::carregaExercicio() {
     if (rodadaTotal >= quiz->numeroRodadaTotal)
         return quiz->acabaJogo();
     numLesson = rodadaTotal / questionsPerPhase;
+    numPhase = numLesson + 1;
     rodada = rodadaTotal % questionsPerPhase;
+    rodadaExercicios = rodada + 1;
     ++rodadaTotal;
 
     QList<PackExercicios>& questions = group_.lessons[numLesson].exercicios;
@@ -39,7 +41,6 @@ void challengeData::showSolved() {
 }
 
 Routine challengeData::animaPhase() {
-    const int numPhase = numLesson + 1;
     phase.setText("PHASE " + QString::number(numPhase));
     phase.show();
     co_await seconds(bannerSeconds);
@@ -51,7 +52,7 @@ const QStringList& challengeData::currentPack() const {
 }
 
 void challengeData::shuffleAnswers() {
-    QList<Node> objetos = Node::findTagged("randomizar");
+    objetos = Node::findTagged("randomizar");
     Randomizar::randomizaGO(objetos);
     // Tab follows the drawing order, and must not always reach the right answer first.
     std::ranges::sort(objetos, {}, [](const Node& button) { return button.position().x(); });

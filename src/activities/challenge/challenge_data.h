@@ -19,9 +19,13 @@ public:
     SCENE_NODES(Label, answers)
     SCENE_NODE(Label, phase)
 
-    SCENE_VALUE(int, rodada, 0)      ///< The question's place in its phase.
-    SCENE_VALUE(int, rodadaTotal, 0) ///< Questions prepared in the game.
-    SCENE_VALUE(int, numLesson, 0)   ///< The phase, from 0.
+    SCENE_VALUE(int, rodada, 0)           ///< The question's place in its phase.
+    SCENE_VALUE(int, rodadaExercicios, 0) ///< Questions prepared in the phase.
+    SCENE_VALUE(int, rodadaTotal, 0)      ///< Questions prepared in the game.
+    SCENE_VALUE(int, numLesson, 0)        ///< The phase, from 0.
+    SCENE_VALUE(int, numPhase, 1)         ///< The phase, from 1, for its banner.
+    /// The answer buttons, gathered by their tag for each question.
+    SCENE_NODES(Node, objetos)
 
     /// False when the data has no game for that book and group.
     bool choose(int book, int group);

@@ -24,7 +24,8 @@ Routine Lab::AutorizarMicrofone() {
 }
 
 void Lab::verificaMicrofone() {
-    if (!microphone().isConnected())
+    micConnected = microphone().isConnected();
+    if (!micConnected)
         logWarning("Microfone não detectado!");
 }
 

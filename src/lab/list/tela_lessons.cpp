@@ -50,6 +50,7 @@ void telaLessons::onStart() {
         SiglaLivro = SiglasSolvi[position];
         prefs::setString("siglaLivro", SiglaLivro);
         totalLesson = DataLab::TituloLessonLab.value(book->title()).size();
+        Lab::numMaxLesson = totalLesson;
         bookLabel.setText(book->title() + " Lab");
     }
     for (int index = 0; index < totalLesson; ++index)

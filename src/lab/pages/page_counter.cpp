@@ -8,6 +8,8 @@ namespace {
 
 constexpr double labelDelaySeconds = 1;
 
+const ResetOnExit reset{[] { MudaTextoAtividade_2_0::textAtvstatic = {}; }};
+
 QString pageLabel(int page) {
     return "Activity " + QString::number(page);
 }
@@ -60,6 +62,11 @@ void MudaTextoAtividade::VoltaPag() {
 void MudaTextoAtividade::rewindAndTurnTo(int page) {
     rewindScrollViews(Content);
     turnTo(page);
+}
+
+void MudaTextoAtividade_2_0::onStart() {
+    PageCounter::onStart();
+    textAtvstatic = textAtv;
 }
 
 void MudaTextoAtividade_2_0::step(int pages) {

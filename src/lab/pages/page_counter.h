@@ -43,8 +43,14 @@ class MudaTextoAtividade_2_0 : public PageCounter {
     Q_OBJECT
 
 public:
+    /// The label of the counter that started last.
+    static inline Label textAtvstatic;
+
     Q_INVOKABLE void AvancaPag() { step(+1); }
     Q_INVOKABLE void VoltaPag() { step(-1); }
+
+protected:
+    void onStart() override;
 
 private:
     void step(int pages);

@@ -11,16 +11,23 @@ namespace varnel {
 SCENE_TYPE(AudioRecorder)
 
 void AudioRecorder::onStart() {
+    done = false;
     TextColor = RecTimeSelect.get("color").value<QColor>();
     if (!goAudioSource)
         goAudioSource = &node().addComponent<AudioSource>();
 }
 
 void AudioRecorder::onUpdate() {
-    if (microphone().isRecording())
+    if (microphone().isRecording()) {
+        tmeend = gameClock().time();
+        done = false;
         return;
+    }
     StopRecord();
     RecButtonBG.show();
+    recording = false;
+    if (!std::exchange(done, true))
+        tmeend = gameClock().time();
     if (!goAudioSource->isPlaying() && !Paused) {
         Playing = false;
         PlayButtonBG.show();
@@ -36,6 +43,8 @@ void AudioRecorder::chooseLength(int seconds, const QString& text, const Node& b
 
 void AudioRecorder::Record() {
     Playing = Paused = false;
+    done = false;
+    tmestart = gameClock().time();
     if (tmerec > 0) {
         goAudioSource->setClip({});
         microphone().start(tmerec);
@@ -51,8 +60,10 @@ void AudioRecorder::Record() {
 }
 
 void AudioRecorder::StopRecord() {
-    if (std::exchange(micRecording, false))
-        goAudioSource->setClip(AudioClip("Microphone", microphone().stop()));
+    if (!std::exchange(micRecording, false))
+        return;
+    tmeend = gameClock().time();
+    goAudioSource->setClip(AudioClip("Microphone", microphone().stop()));
 }
 
 void AudioRecorder::Play() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/wav.h"
 #include "platform/ui/widgets.h"
 
 namespace varnel {
@@ -26,8 +27,18 @@ public:
     SCENE_VALUE_AS(bool, Playing, playing, false)
     SCENE_VALUE_AS(bool, Paused, paused, false)
     SCENE_VALUE(bool, micRecording, false)
+    /// Cleared whenever the microphone is idle.
+    SCENE_VALUE(bool, recording, false)
     /// The chosen length in seconds; 0 until one is chosen.
     SCENE_VALUE(int, tmerec, 0)
+    /// Game time at which the last recording started and last ended.
+    SCENE_VALUE(double, tmestart, 0)
+    SCENE_VALUE(double, tmeend, 0)
+    /// The end of the last recording has been noted.
+    SCENE_VALUE(bool, done, false)
+
+    /// Bytes before the samples of the files that `Save` writes.
+    static constexpr int HEADER_SIZE = wavHeaderBytes;
 
     Q_INVOKABLE void Record();
     Q_INVOKABLE void StopRecord();

@@ -27,6 +27,8 @@ Pcm resampled(Pcm mono, int rate);
 Pcm trimmed(const Pcm& sound, float threshold);
 
 inline constexpr int wavBytesPerSample = 2;
+/// The header that `writeWav` writes before the samples.
+inline constexpr int wavHeaderBytes = 44;
 
 /// Adds ".wav" unless the name ends so already, in any letter case.
 QString wavFileName(const QString& name);
