@@ -30,8 +30,8 @@ public:
     QString countryId() const { return fields_.value(5); }
     /// "1" or "2".
     QString gender() const { return fields_.value(7); }
-    /// Book parts that follow the field directly are part of it.
-    QString email() const { return fields_.value(10); }
+    /// Without the book parts, which follow the field directly.
+    QString email() const { return fields_.value(10).section('#', 0, 0); }
     QList<Book> books() const;
 
 private:

@@ -238,7 +238,7 @@ TEST_F(Registering, ASubmissionThatWasCutOffOrRefusedCanBeFinished) {
     app.tap("outcomeOk");
     EXPECT_FALSE(app.sees("avataresF"));
     chooseAvatar("Luna Verde");
-    stepBackAndFinish();
+    press("btSalvarCadastro");
     EXPECT_EQ(app.text("mensagCadastroTXT"), congratulations);
     EXPECT_TRUE(schoolSays("pega_avatar&id_aluno=1101").contains("|Luna Verde|2|"));
 }

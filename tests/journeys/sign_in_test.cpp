@@ -34,6 +34,7 @@ TEST_F(SigningIn, APupilSignsInAndEntersByTheSavedLoginOnlineAndOffline) {
                 ElementsAre("login&usuario=aluno&senha=varnel", "pega_avatar&id_aluno=1001"));
     app.waitForScene("menuLogado");
     EXPECT_EQ(prefs::getString("IdLivrosCadastrados"), "10|11|12|14|41|44|47|48|49");
+    EXPECT_EQ(prefs::getString("email"), "aluno@example.com");
     EXPECT_EQ(prefs::getString("tipoUsuario"), "N");
     EXPECT_NE(prefs::getString("NomeAvatar"), "");
 

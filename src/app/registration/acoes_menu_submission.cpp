@@ -139,7 +139,9 @@ void AcoesMenu::fechaMensagemCadastro() {
         screen.ResetarTelaLogin();
         screen.TelaLogin();
     } else {
+        // The way on from the avatar panel must end at a finish button that works.
         resetAvatarChoice();
+        btSalvarCadastro.setInteractable(true);
         screen.pnlCriarConta3.show();
     }
 }
