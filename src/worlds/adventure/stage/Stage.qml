@@ -93,11 +93,11 @@ Scene {
     BigButton {
         id: reopen
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
-        text: "Activities"
         iconName: "assignment"
         color: Theme.gold
         Node.active: false
         onClicked: manager.abreTela_DIC_CHA()
+        Dialogo { textos: ["Atividades", "Activities", "Actividades"] }
     }
     GatePanel { id: gate; continueButton.onClicked: manager.abreTelaSelecionaAdv() }
     StageChoice { id: choice; manager: manager }
