@@ -41,9 +41,9 @@ Dialog {
         horizontalAlignment: Text.AlignHCenter
         color: Theme.softInk
         Dialogo {
-            textos: ["Faça 70% ou mais em uma atividade para ganhar a sua marca.",
+            textos: ["Faça 70% ou mais para ganhar cada marca.",
                      "Score 70% or more to earn each check mark.",
-                     "Logra un 70 % o más en una actividad para ganar su marca."]
+                     "Logra un 70 % o más para ganar cada marca."]
         }
     }
     Column {
