@@ -1,5 +1,6 @@
 #include "support/map_journey.h"
 
+#include "app/language.h"
 #include "worlds/map/library.h"
 
 namespace varnel {
@@ -121,6 +122,7 @@ TEST_F(ChildrensActivities, TheAlbumButtonOffersNoRewardThatAnotherChildWon) {
 }
 
 TEST_F(ChildrensActivities, AllSeventyTwoOpenWithTheirOwnWordsAndClose) {
+    DLgs::SetaIdioma(DLgs::ESPANHOL);
     openMap();
     for (const int book : children::bookIds) {
         for (const children::ActivityId& id : children::activitiesOf(book)) {
@@ -128,7 +130,7 @@ TEST_F(ChildrensActivities, AllSeventyTwoOpenWithTheirOwnWordsAndClose) {
             children::openScene(id.sceneName());
             app.frame();
             const children::Activity& activity = *children::book(book).activity(id.kind, id.number);
-            EXPECT_TRUE(app.sees("text:" + activity.title[1]));
+            EXPECT_TRUE(app.sees("text:" + activity.title[DLgs::ESPANHOL]));
 
             QStringList clips;
             for (const children::Word& word : activity.words)

@@ -64,7 +64,20 @@ Scene {
         z: 1
         Node.active: scene.game.isOver
 
-        Heading { width: parent.width; size: Theme.titleSize; text: result.isPassed ? "Well done!" : "Let's try again!" }
+        // The voice says it in English; the child reads it in the chosen language.
+        Heading {
+            visible: result.isPassed
+            width: parent.width
+            size: Theme.titleSize
+            Dialogo { textos: ["Muito bem!", "Well done!", "¡Muy bien!"] }
+        }
+
+        Heading {
+            visible: !result.isPassed
+            width: parent.width
+            size: Theme.titleSize
+            Dialogo { textos: ["Vamos tentar de novo!", "Let's try again!", "¡Intentémoslo otra vez!"] }
+        }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -36,7 +36,7 @@ const children::Activity* ChildActivity::content() const {
 }
 
 QString ChildActivity::title() const {
-    return content() ? content()->title[DLgs::INGLES] : QString();
+    return content() ? content()->title[DLgs::IdiomaToInt(DLgs::idioma)] : QString();
 }
 
 void ChildActivity::playAgain() {

@@ -183,13 +183,14 @@ Scene {
                         Qt.point(-13.6, -23.5), Qt.point(-21, -13), Qt.point(-23, -2.5),
                         Qt.point(-42, -2.5), Qt.point(-45, -13), Qt.point(-45, -23.5),
                     ]
+                    // Forward and back arrival of each screen, clear of the arrow back.
                     posicoesParaPersonagem: [
                         Qt.point(-29, 1.7), Qt.point(-16.8, 1.5),
                         Qt.point(-12.2, 1.4), Qt.point(-1.2, 5.2),
                         Qt.point(-1, 10.1), Qt.point(6.9, 15),
                         Qt.point(7, 20.6), Qt.point(21, 20.6),
-                        Qt.point(21, 15.6), Qt.point(15.9, 10.1),
-                        Qt.point(15.9, 5.2), Qt.point(30.1, 2.4),
+                        Qt.point(21, 14.9), Qt.point(15.9, 10.1),
+                        Qt.point(15.9, 4.5), Qt.point(30.1, 2.4),
                         Qt.point(34.9, 1.9), Qt.point(48.2, 5.2),
                         Qt.point(48.2, 10.1), Qt.point(39.6, 15.6),
                         Qt.point(39.7, 20.6), Qt.point(39.7, 20.6),

@@ -41,7 +41,23 @@ Item {
             Picture { visible: launcher.isPassed; x: 144; width: 64; height: 64; source: "map/props/tick" }
         }
 
-        Heading { y: 112; width: parent.width; size: 28; color: panel.accent; text: launcher.isChallenge ? "Challenge" : "Dictation" }
+        Heading {
+            visible: launcher.isChallenge
+            y: 112
+            width: parent.width
+            size: 28
+            color: panel.accent
+            Dialogo { textos: ["Desafio", "Challenge", "Desafío"] }
+        }
+
+        Heading {
+            visible: !launcher.isChallenge
+            y: 112
+            width: parent.width
+            size: 28
+            color: panel.accent
+            Dialogo { textos: ["Ditado", "Dictation", "Dictado"] }
+        }
 
         Heading {
             id: title

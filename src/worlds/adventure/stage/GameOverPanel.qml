@@ -10,15 +10,19 @@ Dialog {
     cardWidth: 520
     spacing: 16
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 130; source: "adventure/pieces/pow"; PopIn {} }
-    Heading { width: parent.width; text: "Game over"; size: Theme.titleSize }
+    Heading {
+        width: parent.width
+        size: Theme.titleSize
+        Dialogo { textos: ["Fim de jogo", "Game over", "Fin del juego"] }
+    }
     Heading { id: reason; width: parent.width; height: text ? 40 : 1; color: Theme.wrong }
     BigButton {
         objectName: "btPlayAgain"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 300
-        text: "Play again"
         iconName: "replay"
         color: Theme.gold
         onClicked: panel.again()
+        Dialogo { textos: ["Jogar de novo", "Play again", "Jugar otra vez"] }
     }
 }

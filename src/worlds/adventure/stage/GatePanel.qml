@@ -31,12 +31,20 @@ Dialog {
     }
 
     spacing: 18
-    Heading { width: parent.width; text: "Show what you know!"; size: Theme.titleSize }
+    Heading {
+        width: parent.width
+        size: Theme.titleSize
+        Dialogo { textos: ["Mostre o que você sabe!", "Show what you know!", "¡Muestra lo que sabes!"] }
+    }
     BodyText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: "Score 70% or more to earn each check mark."
         color: Theme.softInk
+        Dialogo {
+            textos: ["Faça 70% ou mais para ganhar cada marca.",
+                     "Score 70% or more to earn each check mark.",
+                     "Logra un 70 % o más para ganar cada marca."]
+        }
     }
     Column {
         id: buttons

@@ -44,7 +44,7 @@ Item {
         radius: 62
         color: Theme.gold
         Node.active: false
-        Heading { anchors.centerIn: parent; text: "GO!"; size: 84 }
+        Heading { anchors.centerIn: parent; size: 84; Dialogo { textos: ["VAI!", "GO!", "¡YA!"] } }
         PopIn {}
     }
 }

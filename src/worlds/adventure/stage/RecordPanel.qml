@@ -12,7 +12,11 @@ Dialog {
 
     cardWidth: 620
     Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 150; height: 150; source: "adventure/hud/trophy"; PopIn {} }
-    Heading { width: parent.width; text: "New record!"; size: Theme.titleSize }
+    Heading {
+        width: parent.width
+        size: Theme.titleSize
+        Dialogo { textos: ["Novo recorde!", "New record!", "¡Nuevo récord!"] }
+    }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 12

@@ -93,13 +93,14 @@ Scene {
     BigButton {
         id: reopen
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
-        text: "Activities"
         iconName: "assignment"
         color: Theme.gold
         Node.active: false
         onClicked: manager.abreTela_DIC_CHA()
+        Dialogo { textos: ["Atividades", "Activities", "Actividades"] }
     }
-    GatePanel { id: gate; continueButton.onClicked: manager.abreTelaSelecionaAdv() }
+    // The stage choice takes its place, rather than standing over it.
+    GatePanel { id: gate; opacity: choice.visible ? 0 : 1; continueButton.onClicked: manager.abreTelaSelecionaAdv() }
     StageChoice { id: choice; manager: manager }
     RecordPanel { id: record }
     GameOverPanel { id: gameOver; onAgain: manager.playAgain(); onVisibleChanged: if (visible) lose.play() }

@@ -27,13 +27,41 @@ Dialog {
     }
 
     cardWidth: 1094
-    Heading { width: parent.width; text: "Select your adventure"; size: Theme.titleSize }
+    Heading {
+        width: parent.width
+        size: Theme.titleSize
+        Dialogo { textos: ["Escolha a sua aventura", "Select your adventure", "Elige tu aventura"] }
+    }
     Row {
         spacing: 18
-        Thumbnail { id: first; number: 0; text: "Stage 1"; title: "Green Hills"; onClicked: choice.manager.clickNovoAdventure(1) }
-        Thumbnail { id: second; number: 1; text: "Stage 2"; title: "Sunset Harbor"; onClicked: choice.manager.clickNovoAdventure(2) }
-        Thumbnail { id: third; number: 2; text: "Stage 3"; title: "Clockwork City"; onClicked: choice.manager.clickNovoAdventure(3) }
-        Thumbnail { id: ending; number: 3; text: "The End"; title: "Watch the video"; onClicked: choice.manager.abreVideoFinal() }
+        Thumbnail {
+            id: first
+            number: 0
+            onClicked: choice.manager.clickNovoAdventure(1)
+            Dialogo { textos: ["Fase 1", "Stage 1", "Fase 1"] }
+            Dialogo { target: "title"; textos: ["Colinas Verdes", "Green Hills", "Colinas Verdes"] }
+        }
+        Thumbnail {
+            id: second
+            number: 1
+            onClicked: choice.manager.clickNovoAdventure(2)
+            Dialogo { textos: ["Fase 2", "Stage 2", "Fase 2"] }
+            Dialogo { target: "title"; textos: ["Porto do Pôr do Sol", "Sunset Harbor", "Puerto del Atardecer"] }
+        }
+        Thumbnail {
+            id: third
+            number: 2
+            onClicked: choice.manager.clickNovoAdventure(3)
+            Dialogo { textos: ["Fase 3", "Stage 3", "Fase 3"] }
+            Dialogo { target: "title"; textos: ["Cidade dos Relógios", "Clockwork City", "Ciudad de los Relojes"] }
+        }
+        Thumbnail {
+            id: ending
+            number: 3
+            onClicked: choice.manager.abreVideoFinal()
+            Dialogo { textos: ["O final", "The End", "El final"] }
+            Dialogo { target: "title"; textos: ["Assista ao vídeo", "Watch the video", "Mira el video"] }
+        }
     }
     CornerButton { objectName: "btFechaSelecionaAdv"; parent: choice.card; onClicked: choice.manager.fechaTelaSelecionaAdv() }
 }
