@@ -22,9 +22,10 @@ Step {
 
     Grid {
         x: panel.side
-        y: 118
+        y: 112
         columns: 2
         columnSpacing: 32
+        rowSpacing: 10 // Keeps each alert line nearer its own field than the caption below it.
 
         Entry {
             id: codeEntry
