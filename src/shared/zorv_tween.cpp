@@ -1,7 +1,6 @@
 #include "shared/zorv_tween.h"
 
 #include "platform/physics/collider.h"
-#include "shared/uteis.h"
 
 namespace varnel {
 namespace {
@@ -98,11 +97,6 @@ Routine ZorvTween::fun_fill() {
         co_await seconds(step / fillStepsPerSecond);
         image.setFillAmount(image.fillAmount() + step);
     }
-}
-
-QRectF ZorvTween::screenRectangleOf(const Node& rectangle) {
-    return uteis::RectTransformToScreenSpace(rectangle).translated(0,
-                                                                   rectangle.size().height() / 2);
 }
 
 void ZorvTween::readEscala(const QVariantMap& fields) {

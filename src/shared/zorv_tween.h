@@ -58,7 +58,6 @@ public:
     Routine fun_fill();
 
     /// With y counted from the top of the screen.
-    static QRectF screenRectangleOf(const Node& rectangle);
 
 protected:
     void onEnable() override { playActiveRecords(); }

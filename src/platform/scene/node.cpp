@@ -73,18 +73,8 @@ QString Node::tag() const {
     return item_ ? NodeData::of(*item()).tag : QString();
 }
 
-void Node::setTag(const QString& tag) const {
-    if (auto* item = itemFor("tag it"))
-        NodeData::of(*item).tag = tag;
-}
-
 QString Node::layer() const {
     return item_ ? NodeData::of(*item()).layer : QString();
-}
-
-void Node::setLayer(const QString& layer) const {
-    if (auto* item = itemFor("set its layer"))
-        NodeData::of(*item).layer = layer;
 }
 
 QString Node::sceneName() const {

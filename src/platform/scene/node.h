@@ -41,9 +41,7 @@ public:
     QString name() const;
     void setName(const QString& name) const;
     QString tag() const;
-    void setTag(const QString& tag) const;
     QString layer() const;
-    void setLayer(const QString& layer) const;
     /// The name under which the node's scene was loaded.
     QString sceneName() const;
 

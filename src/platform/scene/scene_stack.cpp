@@ -180,13 +180,6 @@ QString SceneStack::nameOfSceneWith(const QQuickItem* item) const {
     return {};
 }
 
-QStringList SceneStack::availableScenes() const {
-    QStringList names;
-    for (const auto& [key, source] : scenes_)
-        names.append(source.name);
-    return names;
-}
-
 Node SceneStack::instantiate(const QString& templateName, Node parent,
                              const QVariantMap& properties) {
     const bool isOverlay = !parent;

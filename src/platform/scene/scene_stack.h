@@ -28,7 +28,6 @@ public:
     QStringList names() const;
     QString nameOfSceneWith(const QQuickItem* item) const;
     /// Every scene that a file provides.
-    QStringList availableScenes() const;
 
     Node instantiate(const QString& templateName, Node parent, const QVariantMap& properties);
     /// Builds a node from QML text, as tests do for their small scenes.

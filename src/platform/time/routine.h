@@ -39,7 +39,6 @@ private:
 
 /// Game time: it stands still while the time scale is 0.
 [[nodiscard]] Wait seconds(double duration);
-[[nodiscard]] Wait unscaledSeconds(double duration);
 [[nodiscard]] Wait nextFrame();
 /// The one wait that may end in the frame it began in, after every update.
 [[nodiscard]] Wait endOfFrame();

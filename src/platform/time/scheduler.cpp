@@ -70,11 +70,6 @@ Wait seconds(double duration) {
     return Wait([end] { return gameClock().time() >= end; });
 }
 
-Wait unscaledSeconds(double duration) {
-    const double end = gameClock().unscaledTime() + duration - timeToleranceSeconds;
-    return Wait([end] { return gameClock().unscaledTime() >= end; });
-}
-
 Wait nextFrame() {
     return Wait([] { return true; });
 }

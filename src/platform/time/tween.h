@@ -28,7 +28,6 @@ public:
     Tween ease(Ease ease) const;
     Tween delay(double seconds) const;
     Tween loops(int passes, Loop kind = Loop::Restart) const;
-    Tween ignoreTimeScale() const;
     /// The handler must not outlive what it captures: tween a node of the same scene.
     Tween onComplete(std::function<void()> handler) const;
 

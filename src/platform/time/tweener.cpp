@@ -14,7 +14,7 @@ double progressAfter(double passesDone, Tween::Loop loop) {
 }
 
 void step(TweenState& tween) {
-    tween.elapsed += tween.ignoresTimeScale ? frameSeconds : gameClock().deltaTime();
+    tween.elapsed += gameClock().deltaTime();
     if (tween.elapsed < 0)
         return;
     if (!tween.apply)
@@ -87,12 +87,6 @@ Tween Tween::loops(int passes, Loop kind) const {
         state->passes = passes;
         state->loop = kind;
     }
-    return *this;
-}
-
-Tween Tween::ignoreTimeScale() const {
-    if (const auto state = state_.lock())
-        state->ignoresTimeScale = true;
     return *this;
 }
 

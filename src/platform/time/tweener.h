@@ -21,7 +21,6 @@ struct TweenState {
     int passes = 1;
     double elapsed = 0; ///< Negative during the delay.
     std::int64_t createdInFrame = 0;
-    bool ignoresTimeScale = false;
     bool isCrossFade = false;
     bool isOver = false;
 };

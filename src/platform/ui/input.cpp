@@ -22,7 +22,7 @@ bool InputState::eventFilter(QObject*, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: key(*static_cast<QKeyEvent*>(event)); return false;
     case QEvent::TouchCancel: movePointer(windowPosition, false); return false;
-    case QEvent::FocusOut: recent.keysReleased += std::exchange(keysDown, {}); return false;
+    case QEvent::FocusOut: keysDown.clear(); return false;
     default: return false;
     }
 }
@@ -54,11 +54,12 @@ void InputState::key(const QKeyEvent& event) {
     }
     if (event.isAutoRepeat())
         return;
-    (isPress ? recent.keysPressed : recent.keysReleased).insert(event.key());
-    if (isPress)
+    if (isPress) {
+        recent.keysPressed.insert(event.key());
         keysDown.insert(event.key());
-    else
+    } else {
         keysDown.remove(event.key());
+    }
 }
 
 Vec2 pointer::position() {
@@ -87,20 +88,12 @@ void pointer::setMultiTouch(bool enabled) {
     InputState::current().multiTouch = enabled;
 }
 
-bool pointer::isMultiTouch() {
-    return InputState::current().multiTouch;
-}
-
 bool keyboard::isDown(Qt::Key key) {
     return InputState::current().keysDown.contains(key) || wentDown(key);
 }
 
 bool keyboard::wentDown(Qt::Key key) {
     return InputState::current().recent.keysPressed.contains(key);
-}
-
-bool keyboard::wentUp(Qt::Key key) {
-    return InputState::current().recent.keysReleased.contains(key);
 }
 
 void keyboard::neverShowFor(const Node& field) {

@@ -22,7 +22,6 @@ bool wentUp();
 bool isOnWorld();
 /// While off, every finger but the first is ignored.
 void setMultiTouch(bool enabled);
-bool isMultiTouch();
 
 } // namespace pointer
 
@@ -30,7 +29,6 @@ namespace keyboard {
 
 bool isDown(Qt::Key key);
 bool wentDown(Qt::Key key);
-bool wentUp(Qt::Key key);
 /// What was typed since the last frame.
 QString typedText();
 /// The field still takes real keys, but the device opens no keyboard on the screen for it.

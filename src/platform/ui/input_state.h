@@ -20,7 +20,6 @@ public:
         bool pressed = false;
         bool released = false;
         QSet<int> keysPressed;
-        QSet<int> keysReleased;
         QString typed;
     };
 

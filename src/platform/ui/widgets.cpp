@@ -95,10 +95,6 @@ void Toggle::setOn(bool on) const {
     set("checked", on);
 }
 
-void Toggle::onToggled(QObject* context, std::function<void()> handler) const {
-    onSignal("toggled()", context, std::move(handler));
-}
-
 double Slider::value() const {
     return get("value").toDouble();
 }
@@ -109,14 +105,6 @@ void Slider::setValue(double value) const {
 
 void Slider::setMaximum(double maximum) const {
     set("to", maximum);
-}
-
-bool Slider::isHeld() const {
-    return get("pressed").toBool();
-}
-
-void Slider::onMoved(QObject* context, std::function<void()> handler) const {
-    onSignal("moved()", context, std::move(handler));
 }
 
 QString Image::source() const {

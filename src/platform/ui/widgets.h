@@ -71,7 +71,6 @@ public:
     bool isOn() const;
     void setOn(bool on) const;
     /// When the user switches it; not when code does.
-    void onToggled(QObject* context, std::function<void()> handler) const;
 };
 
 class Slider : public Control {
@@ -81,9 +80,7 @@ public:
     double value() const;
     void setValue(double value) const;
     void setMaximum(double maximum) const;
-    bool isHeld() const;
     /// When the user moves it; not when code does.
-    void onMoved(QObject* context, std::function<void()> handler) const;
 };
 
 /// A Picture, or a Bar as far as the fill amount and the colour go.
