@@ -111,6 +111,21 @@ TEST_F(AudioPlayer, OpensOverTheModuleChoiceAndReturnsToIt) {
     EXPECT_THAT(app.scenes(), ElementsAre("menuLogado", "Modulos"));
 }
 
+TEST_F(AudioPlayer, NamesItselfInTheInterfacesLanguageAndAFolderByItsName) {
+    for (const auto& [language, name] : {std::pair{0, "Áudios"}, {1, "Audio"}, {2, "Audios"}}) {
+        prefs::setInt("Quintaro_idiomaSel", language);
+        open();
+        if (app.sees("Botao"))
+            app.tap("text:OK");
+        EXPECT_TRUE(app.sees(QString("text:") + name)) << name;
+        app.tap("text:Lesson 1");
+        EXPECT_TRUE(app.sees("text:" + pets));
+        EXPECT_FALSE(app.sees(QString("text:") + name)) << "The title names the folder";
+        app.tap("btVoltar");
+        app.tap("btVoltar");
+    }
+}
+
 TEST_F(AudioPlayer, ATrackThatIsStillLoadingGivesWayToTheNextOrToTheList) {
     open();
     app.tap("text:OK");

@@ -1,5 +1,6 @@
 #include "menu/player/player.h"
 
+#include "app/language.h"
 #include "menu/player/tracks.h"
 #include "platform/storage/files.h"
 
@@ -7,6 +8,8 @@ namespace varnel {
 namespace {
 
 constexpr double entryHeight = 160;
+
+constexpr Translated screenName{"Áudios", "Audio", "Audios"};
 
 const SceneType playerType{"TrackPlayer", &SceneType::creatable<player>};
 
@@ -29,6 +32,10 @@ void player::Volta() {
 
 QString player::PastaAtual() const {
     return tracks::bookFolder(book()) + '/' + pastaAtualSo;
+}
+
+QString player::title() const {
+    return pastaAtualSo.isEmpty() ? screenName.text() : pastaAtualSo;
 }
 
 void player::carregaPastas() {

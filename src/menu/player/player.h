@@ -10,6 +10,8 @@ namespace varnel {
 class player : public Component {
     Q_OBJECT
     Q_PROPERTY(QString pastaAtualSo MEMBER pastaAtualSo NOTIFY folderChanged)
+    /// The open folder, or the screen's name in the interface's language while none is open.
+    Q_PROPERTY(QString title READ title NOTIFY folderChanged)
 
 public:
     enum View { Folders, Tracks, Playing };
@@ -58,6 +60,7 @@ public:
     Q_INVOKABLE void CarregaAudios(const QString& pastaa);
     /// The open folder, below the app's data folder.
     QString PastaAtual() const;
+    QString title() const;
 
     // Listening: player_playback.cpp
     Q_INVOKABLE void Proxima(bool avanca);

@@ -7,7 +7,7 @@ Scene {
 
     TitleBar {
         id: titleBar
-        text: controller.pastaAtualSo || "Áudios"
+        text: controller.title
         backButton.objectName: "btVoltar"
         onBack: controller.Volta()
     }
