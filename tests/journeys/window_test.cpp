@@ -32,9 +32,7 @@
 
 #include <csignal>
 #include <span>
-#include <sys/inotify.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 namespace varnel {
 namespace {
@@ -62,9 +60,8 @@ constexpr int screenPatienceMilliseconds = 45'000;
 constexpr double sameLookLimit = 12;
 
 constexpr int book = 10; // Pallomar 1
-constexpr auto clipFolder = "Sons/Dictation/Pallomar1";
-/// The window plays the first lesson, whose clips the copy's second lesson does not share.
-constexpr auto windowClips = "PL1_dictation_1_";
+/// The sentences of the lesson that the window plays.
+constexpr auto lessonClips = "Sons/Dictation/Pallomar1/PL1_dictation_1_";
 
 bool isInstalled(const QString& program) {
     return !QStandardPaths::findExecutable(program).isEmpty();
@@ -140,35 +137,7 @@ double difference(const QImage& one, const QImage& other) {
     return double(sum) / (3.0 * a.width() * a.height());
 }
 
-/// The names of the files opened in one folder, by anyone, in the order they were opened.
-class OpenedFiles {
-public:
-    explicit OpenedFiles(const QString& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        inotify_add_watch(watch_, QFile::encodeName(folder).constData(), IN_OPEN);
-    }
-    ~OpenedFiles() { close(watch_); }
-    OpenedFiles(const OpenedFiles&) = delete;
-    OpenedFiles& operator=(const OpenedFiles&) = delete;
-
-    /// Those opened since the last call.
-    QStringList take() {
-        QStringList names;
-        alignas(inotify_event) char events[4096];
-        for (ssize_t length; (length = read(watch_, events, sizeof events)) > 0;)
-            for (const char* at = events; at < events + length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0)
-                    names.append(QFile::decodeName(event->name));
-                at += sizeof(inotify_event) + event->len;
-            }
-        return names;
-    }
-
-private:
-    int watch_;
-};
-
-/// The sentence whose clip is "PL1_dictation_1_7.mp3": the first spelling of the lesson's eighth.
+/// The sentence whose clip is ".../PL1_dictation_1_7": the first spelling of the lesson's eighth.
 QString sentenceOfClip(const QString& file) {
     const QStringList parts = QFileInfo(file).completeBaseName().split('_');
     if (parts.size() != 4)
@@ -180,28 +149,37 @@ QString sentenceOfClip(const QString& file) {
     return {};
 }
 
-/// The longest loud part of a sound: samples above a whisper, with pauses shorter than those
-/// between a tap's sound and the sentence that follows it.
+/// Softer samples are silence, as in the pauses of a clip.
+constexpr float whisper = 0.02f;
+/// Longer than the pauses between words, shorter than that between a tap's sound and the sentence
+/// that follows it.
+constexpr double longestPauseSeconds = 0.5;
+constexpr int recordingRate = 44100; ///< Hz
+
+bool isLoud(float sample) {
+    return std::abs(sample) > whisper;
+}
+
+/// The longest loud part of a sound: loud samples with no pause longer than the longest between
+/// them.
 struct Loudness {
     double seconds = 0;
     double rootMeanSquare = 0;
 };
 
 Loudness loudnessOf(std::span<const float> samples, int rate) {
-    constexpr float whisper = 0.02f;
-    constexpr double longestPauseSeconds = 0.5;
     const auto longestPause = std::ptrdiff_t(longestPauseSeconds * rate);
-    const auto loud = [](float sample) { return std::abs(sample) > whisper; };
     std::span<const float> longest;
-    for (auto first = std::find_if(samples.begin(), samples.end(), loud); first != samples.end();) {
+    for (auto first = std::find_if(samples.begin(), samples.end(), isLoud);
+         first != samples.end();) {
         auto last = first;
-        for (auto next = std::find_if(first, samples.end(), loud);
+        for (auto next = std::find_if(first, samples.end(), isLoud);
              next != samples.end() && next - last <= longestPause;
-             next = std::find_if(next + 1, samples.end(), loud))
+             next = std::find_if(next + 1, samples.end(), isLoud))
             last = next + 1;
         if (last - first > std::ssize(longest))
             longest = std::span(first, last);
-        first = std::find_if(last, samples.end(), loud);
+        first = std::find_if(last, samples.end(), isLoud);
     }
     if (longest.empty())
         return {};
@@ -209,6 +187,13 @@ Loudness loudnessOf(std::span<const float> samples, int rate) {
     for (const float sample : longest)
         sum += double(sample) * sample;
     return {double(longest.size()) / rate, std::sqrt(sum / double(longest.size()))};
+}
+
+/// Whether the sound has been quiet for longer than a pause, so that its loud part has ended.
+bool endsInSilence(std::span<const float> samples, int rate) {
+    const auto longestPause = std::size_t(longestPauseSeconds * rate);
+    return samples.size() > longestPause &&
+           std::ranges::none_of(samples.last(longestPause), isLoud);
 }
 
 /// Raw 16-bit mono samples, as parec records them.
@@ -325,8 +310,9 @@ protected:
     void startRecordingTheSpeaker(const QString& file) {
         recorder_.setProcessEnvironment(environment_);
         startChild(recorder_, "parec",
-                   {"--device=speaker.monitor", "--format=s16le", "--rate=44100", "--channels=1",
-                    "--latency-msec=20", file});
+                   {"--device=speaker.monitor", "--format=s16le",
+                    "--rate=" + QString::number(recordingRate), "--channels=1", "--latency-msec=20",
+                    file});
         ASSERT_TRUE(eventually([&] { return QFileInfo(file).size() > 0; }))
             << "The speaker's monitor could not be recorded";
     }
@@ -433,8 +419,7 @@ protected:
         app.wait(1);
     }
 
-    /// From the opening to the first lesson's Dictation in the window, and to the second's in the
-    /// copy.
+    /// From the opening to the list of the book's activities, in both.
     void openActivityList() {
         openModuleChoice();
         clickInBoth("btAtividades");
@@ -443,12 +428,12 @@ protected:
         app.waitUntil([] { return !scenes::isLoaded("Sincronia"); });
         app.waitUntil([&] { return !app.sees("telaLoad"); });
         app.wait(1);
-        waitUntilShown("text:Lesson 2");
+        waitUntilShown("text:Lesson 1");
     }
 
     void openFirstLesson() {
         click("text:Lesson 1");
-        app.tap("text:Lesson 2");
+        app.tap("text:Lesson 1");
     }
 
     void openFirstDictation() {
@@ -456,17 +441,29 @@ protected:
         openFirstLesson();
     }
 
-    /// The clip of the window's lesson that the app opens next.
-    QString nextClip(OpenedFiles& clips) {
-        QString file;
-        eventually(
-            [&] {
-                file = clips.take().filter(QRegularExpression('^' + QString(windowClips))).value(0);
-                return !file.isEmpty();
-            },
-            screenPatienceMilliseconds);
-        return file;
+    /// The window's next sentence, as its log names it; empty when none starts in time.
+    QString nextClip() {
+        QString clip;
+        eventually([&] { return !(clip = startedClips().value(clipsTaken_)).isEmpty(); },
+                   screenPatienceMilliseconds);
+        clipsTaken_ += clip.isEmpty() ? 0 : 1;
+        return clip;
     }
+
+    /// The lesson's sentences that the window has started, in order. Other copies of the app on
+    /// this machine may play the same files, so the window's own log tells which are its own.
+    QStringList startedClips() const {
+        static const QRegularExpression started(
+            "Playing (" + QRegularExpression::escape(lessonClips) + "\\d+)\n");
+        QFile log(logFile());
+        const QString text = log.open(QFile::ReadOnly) ? QString::fromUtf8(log.readAll()) : "";
+        QStringList clips;
+        for (auto match = started.globalMatch(text); match.hasNext();)
+            clips.append(match.next().captured(1));
+        return clips;
+    }
+
+    QString logFile() const { return runtime_.filePath("output.txt"); }
 
     void openApp() {
         QProcessEnvironment environment = environment_;
@@ -476,7 +473,7 @@ protected:
         environment.remove("DBUS_SESSION_BUS_ADDRESS"); // Keeps the test out of the keychain.
         app_.setProcessEnvironment(environment);
         app_.setProcessChannelMode(QProcess::MergedChannels);
-        app_.setStandardOutputFile(runtime_.filePath("output.txt"));
+        app_.setStandardOutputFile(logFile());
         startChild(app_, QCoreApplication::applicationDirPath() + "/varnel", {});
     }
 
@@ -522,6 +519,7 @@ protected:
     QPoint windowAt_;
     QByteArray output_;
     double lastDifference_ = 255;
+    qsizetype clipsTaken_ = 0;
 };
 
 TEST_F(RealWindow, APupilSignsInWithTheMouseAndTheKeysAccentsIncluded) {
@@ -539,13 +537,12 @@ TEST_F(RealWindow, APupilSignsInWithTheMouseAndTheKeysAccentsIncluded) {
 
 // The copy walks the same way a step ahead, so that each click waits for the window to show what
 // the copy shows. Like the pupil, the test learns each sentence from its clip, here as the window
-// opens it; the copy plays the second lesson, so that the clips of the first are the window's.
+// starts it.
 TEST_F(RealWindow, APupilTypesADictationOnTheKeyboardAndTheSchoolHearsOfIt) {
-    OpenedFiles clips(settings().mediaFolder + '/' + clipFolder);
     openFirstDictation();
 
     for (int round = 0; round < 5; ++round) {
-        const QString sentence = sentenceOfClip(nextClip(clips));
+        const QString sentence = sentenceOfClip(nextClip());
         ASSERT_FALSE(sentence.isEmpty()) << "No sentence was heard in round " << round + 1;
         pupil::waitToType(app);
         app.wait(0.5);
@@ -581,24 +578,25 @@ TEST_F(RealWindow, TheSentenceComesOutOfTheSpeaker) {
     ASSERT_NO_FATAL_FAILURE(startSoundServer());
     if (IsSkipped())
         return;
-    OpenedFiles clips(settings().mediaFolder + '/' + clipFolder);
     const QString recording = runtime_.filePath("speaker.raw");
     openActivityList();
     // Started before the tap, since on a busy machine the recorder may be slower than the second
     // that the sentence waits; the tap's own sound is set apart from the sentence by that second.
     ASSERT_NO_FATAL_FAILURE(startRecordingTheSpeaker(recording));
     openFirstLesson();
-    const QString file = nextClip(clips);
+    const QString file = nextClip();
     ASSERT_FALSE(file.isEmpty()) << "No sentence was played";
     pupil::waitToType(app);
     app.wait(0.5);
-    waitUntilShown("btCheck"); // The sentence has ended.
+    waitUntilShown("btCheck"); // The sentence has ended, by the game's clock.
+    // The speaker runs behind that clock by its stream's latency, which a busy machine lengthens.
+    EXPECT_TRUE(eventually([&] { return endsInSilence(samplesIn(recording), recordingRate); }))
+        << "The speaker does not fall silent";
     stopRecording();
 
-    const AudioClip clip =
-        AudioClip::load(QString(clipFolder) + '/' + QFileInfo(file).completeBaseName());
+    const AudioClip clip = AudioClip::load(file);
     const Loudness expected = loudnessOf(clip.sound().samples, clip.sound().rate);
-    const Loudness heard = loudnessOf(samplesIn(recording), 44100);
+    const Loudness heard = loudnessOf(samplesIn(recording), recordingRate);
     SCOPED_TRACE(QString("The clip sounds for %1 s at %2, the speaker for %3 s at %4")
                      .arg(expected.seconds)
                      .arg(expected.rootMeanSquare)
@@ -617,7 +615,7 @@ TEST_F(RealWindow, SpeechIntoTheMicrophoneReachesTheSchool) {
     if (IsSkipped())
         return;
     const QString item = "PL1-L1-A1-a1";
-    const AudioClip speech = AudioClip::load(QString(clipFolder) + "/PL1_dictation_1_0");
+    const AudioClip speech = AudioClip::load(QString(lessonClips) + '0');
     ASSERT_TRUE(speech);
     const QString speechFile = runtime_.filePath("speech.wav");
     QFile file(speechFile);
