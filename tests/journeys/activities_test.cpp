@@ -1,4 +1,5 @@
 #include "progress/keys.h"
+#include "support/activity_play.h"
 #include "support/menu_journey.h"
 
 namespace varnel {
@@ -47,62 +48,13 @@ protected:
         EXPECT_THAT(lines, SizeIs(1));
         return lines.value(0).toStdString();
     }
-
-    // The Dictation
-
-    void waitToType() {
-        app.waitUntil([&] {
-            return !app.sees("telaBloqueio") && Control(app.node("input")).isInteractable();
-        });
-    }
-
-    QString sentence() const {
-        return app.get("Dictation", "respostasPossiveis").toStringList().first();
-    }
-
-    void tapOut(const QString& text) {
-        for (const QChar character : text) {
-            if (character.isLetter() && character.isUpper() != (app.text("t10") == "Q"))
-                app.tap("keyShift");
-            app.tap(character == ' ' ? "keySpace" : "text:" + QString(character));
-        }
-    }
-
-    void check() {
-        app.tap("btCheck");
-        app.waitUntil([&] { return app.sees("goRespostaCerta") || !app.sees("telaBloqueio"); });
-    }
-
-    /// Plays up to the score message, getting the first `right` sentences right.
-    void playDictation(int right) {
-        for (int round = 0; round < 5; ++round) {
-            waitToType();
-            EXPECT_EQ(app.text("txtRodada"), QString("%1 / 5").arg(round + 1));
-            tapOut(round < right ? sentence() : "no");
-            for (int attempt = 0; attempt < (round < right ? 1 : 3); ++attempt)
-                check();
-            app.tap("btFechaRespostaCerta");
-        }
-    }
-
-    // The Challenge
-
-    void answer(bool isRight) {
-        app.tap(isRight ? "a1" : "a3");
-        app.waitUntil([&] { return !app.sees("fundoEspera"); });
-    }
-
-    void playChallenge(int right, int questions) {
-        for (int question = 0; question < questions; ++question)
-            answer(question < right);
-    }
 };
 
 TEST_F(Activities, WinsAreMarkedInTheListAndReachTheSchool) {
     openList("novato", 10);
     open("Lesson 2");
     EXPECT_EQ(app.text("txtTitulo"), "Pallomar 1 - Lesson 2");
-    playDictation(4);
+    pupil::playDictation(app, 4);
     QStringList clips = app.sounds().filter("Sons/Dictation/Pallomar1/PL1_dictation_2_");
     clips.removeDuplicates();
     EXPECT_THAT(clips, SizeIs(5));
@@ -115,7 +67,7 @@ TEST_F(Activities, WinsAreMarkedInTheListAndReachTheSchool) {
 
     open("Lessons 4-6");
     EXPECT_EQ(app.text("textoTitulo"), "Pallomar 1 - Lesson 4-6");
-    playChallenge(14, 20);
+    pupil::playChallenge(app, 14, 20);
     EXPECT_TRUE(app.sees("congrat") && !app.sees("tryagain"));
     EXPECT_EQ(app.text("pcent") + app.text("acertouX") + app.text("errouX"), "70%146");
     EXPECT_EQ(app.text("textoRodada"), "20 / 20");
@@ -138,7 +90,7 @@ TEST_F(Activities, WinsAreMarkedInTheListAndReachTheSchool) {
 
 TEST_F(Activities, AGameOpenedAtAGateGoesBackToTheAdventure) {
     openAtTheFirstGate();
-    playDictation(5);
+    pupil::playDictation(app, 5);
     app.tap("btFechaMensagem");
     app.wait(0.5);
     EXPECT_EQ(app.scenes().last(), "faseA1");
@@ -186,7 +138,7 @@ TEST_F(ClosedOverTheScore, AWonDictationOrChallengeIsStillMarked) {
          }) {
         SCOPED_TRACE(game.lesson);
         open(game.lesson);
-        game.list[0] == 'd' ? playDictation(5) : playChallenge(20, 20);
+        game.list[0] == 'd' ? pupil::playDictation(app, 5) : pupil::playChallenge(app, 20, 20);
         closeAndComeBack(false);
         EXPECT_TRUE(app.sees(game.tick));
         EXPECT_EQ(atSchool(game.list), game.marked);
@@ -203,7 +155,7 @@ TEST_F(ClosedOverTheScore, AWonDictationOrChallengeIsStillMarked) {
 
 TEST_F(ClosedOverTheScore, AWonDictationAtAGateStillCompletesTheStage) {
     openAtTheFirstGate();
-    playDictation(5);
+    pupil::playDictation(app, 5);
     closeAndComeBack(true);
     EXPECT_EQ(app.scenes().last(), "faseA1");
     EXPECT_EQ(atSchool("dicsCompletos"), "N|N|S|N|N|N|N|N|N|N|N|N");
@@ -215,7 +167,7 @@ TEST_F(Activities, ALostDictationIsReportedButKeepsTheBestScore) {
     openList("novato", 10);
     prefs::setInt(progress::bookAndPupilKey("DICTATION_Comp1"), 80);
     open("Lesson 1");
-    playDictation(3);
+    pupil::playDictation(app, 3);
     EXPECT_EQ(app.text("goMensagem"), "Try again.");
     leaveBy("btFechaMensagem");
     EXPECT_THAT(reportLine(), HasSubstr("score=60%"));
@@ -228,14 +180,14 @@ TEST_F(Activities, ARoundAllowsThreeReplaysAndThreeAttempts) {
     app.tap("btDic3");
     app.wait(0.5);
     EXPECT_EQ(app.text("txtTitulo"), "Solvi Higher 1 - Unit 3");
-    waitToType();
+    pupil::waitToType(app);
     app.tap("btCheck");
     EXPECT_EQ(app.text("goMensagem"), "You must type the text.");
     app.tap("btFechaMensagem");
 
     app.sounds();
     for (int press = 0; press < 4; ++press) {
-        waitToType();
+        pupil::waitToType(app);
         app.tap("btPlay");
     }
     EXPECT_THAT(app.sounds().filter("Dictation"), SizeIs(3));
@@ -248,17 +200,17 @@ TEST_F(Activities, ARoundAllowsThreeReplaysAndThreeAttempts) {
     app.tap("keyDelete");
     for (int press = 0; press < 3; ++press)
         app.key("Return"); // Only the first one counts, although no panel can block a key.
-    waitToType();
+    pupil::waitToType(app);
     EXPECT_EQ(app.get("Dictation", "errosRodada"), 1);
     EXPECT_EQ(app.get("Dictation", "textoMarcado"),
               "<color=red>Zap</color> <color=red>zip</color>");
-    check();
+    pupil::check(app);
     EXPECT_FALSE(app.sees("goRespostaCerta"));
-    check();
-    EXPECT_EQ(app.text("goRespostaCerta"), sentence() + '\n');
+    pupil::check(app);
+    EXPECT_EQ(app.text("goRespostaCerta"), pupil::sentence(app) + '\n');
 
     app.key("Return");
-    waitToType();
+    pupil::waitToType(app);
     EXPECT_EQ(app.text("input") + app.text("txtResposta"), "");
     app.tap("btPlay");
     EXPECT_FALSE(app.sees("goMensagem"));
@@ -315,7 +267,7 @@ TEST_F(Activities, Book44AsksSixteenQuestionsInFourPhasesAndReportsTheFraction) 
 TEST_F(Activities, AWonChallengeIsMarkedEvenWhenLeftByTheBackButton) {
     openList("novato", 10);
     open("Lessons 1-3");
-    playChallenge(14, 20);
+    pupil::playChallenge(app, 14, 20);
     leaveBy("btVoltar");
     EXPECT_TRUE(app.sees("checkCha1"));
 }
@@ -327,7 +279,7 @@ TEST_F(Activities, LeavingEarlyOrAskingForUnknownContentStoresNothing) {
     ASSERT_TRUE(app.sees("telaBloqueio"));
     leaveBy("btFechar");
     open("Lessons 1-3");
-    playChallenge(19, 19);
+    pupil::playChallenge(app, 19, 19);
     leaveBy("btVoltar");
 
     prefs::setInt("idLivroSolvi", -1);

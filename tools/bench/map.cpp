@@ -2,6 +2,7 @@
 #include "bench/tour.h"
 #include "driver/driver.h"
 #include "driver/local_school.h"
+#include "platform/time/clock.h"
 #include "worlds/map/detecta_colisao.h"
 
 namespace varnel {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr double openingBudgetMilliseconds = 100;
 constexpr double frameBudgetMilliseconds = 8;
-constexpr int framesPerSecond = 60;
 constexpr int rounds = 5;
 constexpr int screenCount = 9;
 

@@ -1,6 +1,5 @@
 #include "bench/process_use.h"
 #include "bench/tour.h"
-#include "driver/local_school.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -16,20 +15,12 @@ constexpr int book = 10;
 /// Memory that the app keeps after going round the book menu, a stage of the Adventure, the
 /// activities and the Lab again and again. It draws each screen once, as a window would.
 void measureRounds() {
-    const LocalSchool school;
-    Driver app({.service = school.root(), .certificate = school.certificate()});
-    bench::tour::Screens screens(app, false);
-    bench::tour::Pupil pupil(app, screens);
-    pupil.signIn();
-
+    using bench::tour::Pupil;
+    bench::tour::SignedIn tour(false);
     std::vector<double> resident;
     for (int round = 0; round < rounds; ++round) {
-        for (const auto visit :
-             {&bench::tour::Pupil::visitAdventure, &bench::tour::Pupil::visitActivities,
-              &bench::tour::Pupil::visitLab}) {
-            pupil.visitBook(book);
-            (pupil.*visit)();
-        }
+        tour.pupil.visitInBook(book,
+                               {&Pupil::visitAdventure, &Pupil::visitActivities, &Pupil::visitLab});
         resident.push_back(bench::residentMebibytes(getpid()));
     }
     // Ten rounds on each side, as the allocator keeps some freed memory for a while.

@@ -118,6 +118,13 @@ void Pupil::visitBook(int book) {
         [&] { return isOn("btVoltar") && app_.scenes().endsWith("Modulos"); });
 }
 
+void Pupil::visitInBook(int book, std::initializer_list<Visit> visits) {
+    for (const Visit visit : visits) {
+        visitBook(book);
+        (this->*visit)();
+    }
+}
+
 void Pupil::visitLab() {
     screens_.open(
         "the Lab", [&] { app_.tap("btLab"); }, [&] { return isOn("btLesson1"); });

@@ -2,6 +2,7 @@
 
 #include "bench/bench.h"
 #include "driver/driver.h"
+#include "driver/local_school.h"
 
 #include <map>
 
@@ -44,12 +45,16 @@ private:
 /// The demo pupil on a tour of the screens, from the book menu back to it.
 class Pupil {
 public:
+    using Visit = void (Pupil::*)();
+
     Pupil(Driver& app, Screens& screens) : app_(app), screens_(screens) {}
 
     void signIn();
     void visitSideMenu();
     /// From the book menu to the module choice.
     void visitBook(int book);
+    /// Each from the book menu, through the book's module choice.
+    void visitInBook(int book, std::initializer_list<Visit> visits);
     void visitLab();
     void visitActivities();
     void visitAdventure();
@@ -70,6 +75,16 @@ private:
 
     Driver& app_;
     Screens& screens_;
+};
+
+/// The demo pupil signed in to the app, which runs against a local school of its own.
+struct SignedIn {
+    explicit SignedIn(bool measures) : screens(app, measures) { pupil.signIn(); }
+
+    const LocalSchool school;
+    Driver app{{.service = school.root(), .certificate = school.certificate()}};
+    Screens screens;
+    Pupil pupil{app, screens};
 };
 
 } // namespace varnel::bench::tour

@@ -82,9 +82,11 @@ Speaker::Speaker(Mixer& mixer) : mixer_(mixer), output_(new Output(mixer)) {
         if (const QAudioDevice device = QMediaDevices::defaultAudioOutput(); !device.isNull())
             QMetaObject::invokeMethod(output, [=] { output->open(device); });
     };
+    mixer_.onClipStarted = [](const QString& name) { logDebug("Playing " + name); };
 }
 
 Speaker::~Speaker() {
+    mixer_.onClipStarted = nullptr;
     mixer_.onVoice = nullptr;
     thread_.quit();
     thread_.wait();

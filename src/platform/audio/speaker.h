@@ -10,7 +10,8 @@ class Mixer;
 
 /// Plays the mixer through the default output device, on a thread of its own so that a slow frame
 /// is not heard. The device is held only while something sounds, and looked up afresh each time:
-/// headphones plugged in later just work, and so does a machine with no output at all.
+/// headphones plugged in later just work, and so does a machine with no output at all. The log
+/// names each clip as it starts, so that what was heard can be told from outside.
 class Speaker {
 public:
     explicit Speaker(Mixer& mixer);
