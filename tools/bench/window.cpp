@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QImage>
 #include <QLockFile>
 #include <QTcpServer>
@@ -126,7 +127,8 @@ public:
     SchoolForTheApp() {
         const Settings compiled = Settings::compiledIn();
         const QUrl root(compiled.serviceRoot);
-        if (root.host() != "localhost" || compiled.extraCertificate.isEmpty())
+        const bool local = QHostAddress(root.host()).isLoopback() || root.host() == "localhost";
+        if (!local || compiled.extraCertificate.isEmpty())
             throw DriverError("The app is built for a school other than the local one");
         portLock_.setStaleLockTime(0);
         if (!portLock_.tryLock(portPatienceMilliseconds))
