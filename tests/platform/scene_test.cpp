@@ -150,6 +150,19 @@ TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
     EXPECT_EQ(node.position(), Vec2(0, 0));
 }
 
+TEST_F(SceneTest, APausedTweenHoldsItsValueAndGoesOnFromThere) {
+    const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
+    const Tween move = tween::position(node, {100, 0}, 1).ease(Ease::Linear);
+    app.wait(0.5);
+    move.setPaused(true);
+    app.wait(2);
+    EXPECT_NEAR(node.position().x(), 50, 1e-6);
+    EXPECT_TRUE(move.isRunning());
+    move.setPaused(false);
+    app.wait(0.25);
+    EXPECT_NEAR(node.position().x(), 75, 1e-6);
+}
+
 TEST(Ease, NamesPickTheirCurves) {
     EXPECT_EQ(easeNamed("EaseInOutBounce"), Ease::EaseInOutBounce);
     EXPECT_DOUBLE_EQ(eased(easeNamed("EaseOutQuad"), 0.5), 0.75);

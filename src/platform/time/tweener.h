@@ -23,6 +23,7 @@ struct TweenState {
     std::int64_t createdInFrame = 0;
     bool ignoresTimeScale = false;
     bool isCrossFade = false;
+    bool isPaused = false;
     bool isOver = false;
 };
 
