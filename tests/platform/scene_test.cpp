@@ -3,6 +3,8 @@
 #include "platform/device/device.h"
 #include "platform/scene/camera.h"
 
+#include <QImage>
+
 namespace varnel {
 namespace {
 
@@ -130,6 +132,33 @@ TEST_F(SceneTest, ANodeShrunkOutOfSightIsNotDrawnAndTakesNoTaps) {
     app.tapAt(seenAt);
     EXPECT_EQ(app.text("button"), "tapped");
     EXPECT_FALSE(card.get("clip").toBool());
+}
+
+TEST_F(SceneTest, AFlattenedPictureLooksAsItsPartsDoAndStaysSharpInALargerWindow) {
+    app.resize({1920, 1080});
+    app.loadText(R"(Scene {
+        component Cover: Picture { width: 200; height: 270; source: "Imagens/Capas/capa10"
+                                   Heading { x: 22; y: 203; text: "Pre-Intermediate"; size: 22 } }
+        Cover { objectName: "live"; x: 100; y: 100 }
+        Cover { objectName: "flat"; x: 500; y: 100; flattened: true } })");
+    app.frame();
+    app.draw(); // Draws the layer, which shows from the next frame on.
+    const QImage screen = app.draw();
+    const QRect live = app.areaOf("live").toAlignedRect();
+    const QRect flat = app.areaOf("flat").toAlignedRect();
+    ASSERT_EQ(live.size(), QSize(300, 405));
+    ASSERT_EQ(flat.size(), live.size());
+    int differing = 0;
+    for (int y = 0; y < live.height(); ++y)
+        for (int x = 0; x < live.width(); ++x) {
+            const QColor one = screen.pixelColor(live.topLeft() + QPoint(x, y));
+            const QColor other = screen.pixelColor(flat.topLeft() + QPoint(x, y));
+            differing += std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                             std::abs(one.blue() - other.blue()) >
+                         24;
+        }
+    // Glyph edges differ a little; a texture of the unzoomed size would blur a tenth of the pixels.
+    EXPECT_LT(differing, live.width() * live.height() * 3 / 100);
 }
 
 TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
