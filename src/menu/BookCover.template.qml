@@ -18,6 +18,7 @@ Pressable {
     Picture {
         objectName: "capaLicao"
         raw: true
+        flattened: true
         y: 50
         width: 200
         height: 270

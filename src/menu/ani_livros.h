@@ -4,7 +4,9 @@
 
 namespace varnel {
 
-/// Swings its cover to and fro, from the moment it is first enabled.
+/// Swings its cover to and fro, from the moment it is first enabled. While the cover is hidden,
+/// as under the module choice or a map, it rests where it is: turning it would only make the
+/// window draw again for nothing.
 class aniLivros : public Component {
     Q_OBJECT
 
@@ -20,11 +22,15 @@ public:
 
 protected:
     void onStart() override { animar1(); }
+    void onEnable() override { swing_.setPaused(false); }
+    void onDisable() override { swing_.setPaused(true); }
 
 private:
     void animar1();
     void animar2();
-    Tween turnBy(double degrees) const;
+    void turnBy(double degrees, void (aniLivros::*then)(), double delaySeconds = 0);
+
+    Tween swing_;
 };
 
 } // namespace varnel

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QScopedValueRollback>
+#include <QThreadPool>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -100,6 +101,10 @@ void Engine::prepareProcess() {
 }
 
 Engine::Engine(QQuickWindow& window, Settings settings) {
+    // Qt's raster engine cuts every large draw into bands of 64 lines for the global thread pool,
+    // and waits for them all. Waking a thread for each band costs more processor time than the
+    // bands share out: a fifth of the book menu's. One worker draws the same pixels for less.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     useSettings(std::move(settings));
     resources::mount();
     SceneType::registerAll();

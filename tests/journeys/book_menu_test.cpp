@@ -90,6 +90,16 @@ TEST_F(BookMenu, TheShelfHoldsTheUsersBooksInOrderAndTheySwing) {
     EXPECT_THAT(covers(), SizeIs(12));
 }
 
+TEST_F(BookMenu, TheCoversRestWhileAMapHidesTheShelf) {
+    openBookMenu();
+    const Node cover = Node::find("Livro10");
+    app.waitUntil([&] { return cover.rotation() < 0; });
+    app.tap("Mapa47");
+    const double angle = cover.rotation();
+    app.wait(4);
+    EXPECT_EQ(cover.rotation(), angle);
+}
+
 TEST_F(BookMenu, NoSecondBookCanBeChosenDuringTheEightSecondsToTheModules) {
     openBookMenu();
     app.tap("Livro10");

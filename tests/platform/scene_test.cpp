@@ -3,6 +3,8 @@
 #include "platform/device/device.h"
 #include "platform/scene/camera.h"
 
+#include <QImage>
+
 namespace varnel {
 namespace {
 
@@ -132,6 +134,33 @@ TEST_F(SceneTest, ANodeShrunkOutOfSightIsNotDrawnAndTakesNoTaps) {
     EXPECT_FALSE(card.get("clip").toBool());
 }
 
+TEST_F(SceneTest, AFlattenedPictureLooksAsItsPartsDoAndStaysSharpInALargerWindow) {
+    app.resize({1920, 1080});
+    app.loadText(R"(Scene {
+        component Cover: Picture { width: 200; height: 270; source: "Imagens/Capas/capa10"
+                                   Heading { x: 22; y: 203; text: "Pre-Intermediate"; size: 22 } }
+        Cover { objectName: "live"; x: 100; y: 100 }
+        Cover { objectName: "flat"; x: 500; y: 100; flattened: true } })");
+    app.frame();
+    app.draw(); // Draws the layer, which shows from the next frame on.
+    const QImage screen = app.draw();
+    const QRect live = app.areaOf("live").toAlignedRect();
+    const QRect flat = app.areaOf("flat").toAlignedRect();
+    ASSERT_EQ(live.size(), QSize(300, 405));
+    ASSERT_EQ(flat.size(), live.size());
+    int differing = 0;
+    for (int y = 0; y < live.height(); ++y)
+        for (int x = 0; x < live.width(); ++x) {
+            const QColor one = screen.pixelColor(live.topLeft() + QPoint(x, y));
+            const QColor other = screen.pixelColor(flat.topLeft() + QPoint(x, y));
+            differing += std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                             std::abs(one.blue() - other.blue()) >
+                         24;
+        }
+    // Glyph edges differ a little; a texture of the unzoomed size would blur a tenth of the pixels.
+    EXPECT_LT(differing, live.width() * live.height() * 3 / 100);
+}
+
 TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
     const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
     bool isComplete = false;
@@ -148,6 +177,19 @@ TEST_F(SceneTest, TweensDelayLoopAndEndExactlyOnTheirTarget) {
     app.wait(0.5);
     EXPECT_TRUE(isComplete);
     EXPECT_EQ(node.position(), Vec2(0, 0));
+}
+
+TEST_F(SceneTest, APausedTweenHoldsItsValueAndGoesOnFromThere) {
+    const Node node = app.loadText("Item { Node.position: Qt.point(0, 0) }");
+    const Tween move = tween::position(node, {100, 0}, 1).ease(Ease::Linear);
+    app.wait(0.5);
+    move.setPaused(true);
+    app.wait(2);
+    EXPECT_NEAR(node.position().x(), 50, 1e-6);
+    EXPECT_TRUE(move.isRunning());
+    move.setPaused(false);
+    app.wait(0.25);
+    EXPECT_NEAR(node.position().x(), 75, 1e-6);
 }
 
 TEST(Ease, NamesPickTheirCurves) {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QImage>
 #include <QLockFile>
 #include <QTcpServer>
@@ -126,7 +127,8 @@ public:
     SchoolForTheApp() {
         const Settings compiled = Settings::compiledIn();
         const QUrl root(compiled.serviceRoot);
-        if (root.host() != "localhost" || compiled.extraCertificate.isEmpty())
+        const bool local = QHostAddress(root.host()).isLoopback() || root.host() == "localhost";
+        if (!local || compiled.extraCertificate.isEmpty())
             throw DriverError("The app is built for a school other than the local one");
         portLock_.setStaleLockTime(0);
         if (!portLock_.tryLock(portPatienceMilliseconds))
@@ -233,7 +235,6 @@ void signIn(XInput& input, const bench::XDisplay& display, Driver& copy) {
     bench::tour::signIn(copy);
     copy.wait(settleSeconds);
 
-    QThread::msleep(formShownMilliseconds);
     for (int attempt = 0; attempt < signInAttempts; ++attempt) {
         input.click(user);
         input.keys({"ctrl+a"});
@@ -256,6 +257,18 @@ void openBook(XInput& input, const bench::XDisplay& display, Driver& copy) {
     copy.wait(settleSeconds);
     if (!comesToShow(display, copy, "btLab"))
         throw DriverError("The app did not come to the module choice");
+}
+
+/// Clicks the control where the copy shows it, and taps it in the copy. Then waits until the
+/// window shows the next screen's `shown` as the copy does, once that screen has settled.
+void go(XInput& input, const bench::XDisplay& display, Driver& copy, const QString& control,
+        const QString& shown) {
+    input.click(copy.areaOf(control).center());
+    copy.tap(control);
+    copy.waitFor(shown);
+    copy.wait(settleSeconds);
+    if (!comesToShow(display, copy, shown))
+        throw DriverError("The app did not come to " + shown + " after " + control);
 }
 
 /// The share of one core that the app takes from the processor while nobody touches it.
@@ -282,6 +295,9 @@ void measureSignedIn(const bench::XDisplay& display) {
         {.service = school.root(), .certificate = school.certificate(), .size = windowSize});
     XInput input(display);
 
+    QThread::msleep(formShownMilliseconds);
+    reportOne("% of a core on the login form, clouds drifting", idleShareOfACore(app.id()),
+              stillBudgetPercent);
     signIn(input, display, copy);
     reportOne("MiB resident on the book menu", bench::residentMebibytes(app.id()),
               memoryBudgetMebibytes);
@@ -289,6 +305,19 @@ void measureSignedIn(const bench::XDisplay& display) {
               stillBudgetPercent);
     openBook(input, display, copy);
     reportOne("% of a core on the still module choice", idleShareOfACore(app.id()),
+              stillBudgetPercent);
+
+    go(input, display, copy, "btAtividades", "btSemAdventure");
+    go(input, display, copy, "btSemAdventure", "btDic1");
+    reportOne("% of a core on the still activity list", idleShareOfACore(app.id()),
+              stillBudgetPercent);
+    go(input, display, copy, "btVoltar", "btLab");
+    go(input, display, copy, "btLab", "btLesson1");
+    reportOne("% of a core on the still Lab lesson list", idleShareOfACore(app.id()),
+              stillBudgetPercent);
+    go(input, display, copy, "btVoltar", "Mapa47");
+    go(input, display, copy, "Mapa47", "closeMap");
+    reportOne("% of a core on a map, its hints moving", idleShareOfACore(app.id()),
               stillBudgetPercent);
 }
 

@@ -33,6 +33,8 @@ public:
 
     bool isRunning() const;
     void kill() const;
+    /// A paused tween holds its value, and its time stands still until it is resumed.
+    void setPaused(bool paused) const;
 
 private:
     std::weak_ptr<TweenState> state_;

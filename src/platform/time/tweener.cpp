@@ -64,7 +64,7 @@ void Tweener::advance() {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
         tween.isOver = tween.isOver || !tween.node;
-        if (!tween.isOver && tween.createdInFrame < gameClock().frame())
+        if (!tween.isOver && !tween.isPaused && tween.createdInFrame < gameClock().frame())
             step(tween);
     }
     std::erase_if(tweens_, [](const auto& tween) { return tween->isOver; });
@@ -104,6 +104,11 @@ bool Tween::isRunning() const {
 void Tween::kill() const {
     if (const auto state = state_.lock())
         state->isOver = true;
+}
+
+void Tween::setPaused(bool paused) const {
+    if (const auto state = state_.lock())
+        state->isPaused = paused;
 }
 
 Tween tween::position(Node node, Vec2 to, double seconds) {

@@ -22,6 +22,7 @@ struct TweenState {
     double elapsed = 0; ///< Negative during the delay.
     std::int64_t createdInFrame = 0;
     bool isCrossFade = false;
+    bool isPaused = false;
     bool isOver = false;
 };
 

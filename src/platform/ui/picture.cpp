@@ -38,6 +38,32 @@ void Picture::setPixels(const QImage& pixels) {
     emit changed();
 }
 
+void Picture::setFlattened(bool flattened) {
+    if (std::exchange(flattened_, flattened) == flattened)
+        return;
+    QObject* layer = qvariant_cast<QObject*>(property("layer"));
+    layer->setProperty("smooth", true);
+    layer->setProperty("enabled", flattened);
+    fitLayer();
+    drawLayerAgain();
+    emit changed();
+}
+
+/// The software renderer draws a new layer only in the frame after the one that made it, and asks
+/// for no such frame by itself.
+void Picture::drawLayerAgain() {
+    if (flattened_ && window())
+        connect(window(), &QQuickWindow::afterFrameEnd, this, &QQuickItem::update,
+                Qt::SingleShotConnection);
+}
+
+void Picture::fitLayer() {
+    if (!flattened_ || !window())
+        return;
+    const QSize sharp = (size() * zoomAt(*this)).toSize().expandedTo({1, 1});
+    qvariant_cast<QObject*>(property("layer"))->setProperty("textureSize", sharp);
+}
+
 double Picture::zoomAt(QQuickItem& item) {
     const auto* world = enclosing<WorldItem>(&item);
     return item.window()->effectiveDevicePixelRatio() * SceneStack::current().canvas().scale() *
@@ -45,6 +71,8 @@ double Picture::zoomAt(QQuickItem& item) {
 }
 
 void Picture::redrawAllBelow(QQuickItem& root) {
+    if (auto* picture = qobject_cast<Picture*>(&root))
+        picture->fitLayer();
     if (qobject_cast<Picture*>(&root) || qobject_cast<Tiles*>(&root))
         root.update();
     for (QQuickItem* child : root.childItems())
@@ -53,8 +81,18 @@ void Picture::redrawAllBelow(QQuickItem& root) {
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
+    if (now.size() != before.size()) {
+        fitLayer();
         update();
+    }
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        fitLayer();
+        drawLayerAgain();
+    }
 }
 
 /// Where the whole picture lies; with Cover it reaches beyond the item.

@@ -22,6 +22,10 @@ class Picture : public QQuickItem {
     Q_PROPERTY(double fillAmount MEMBER fillAmount_ NOTIFY changed)
     Q_PROPERTY(bool fillUpwards MEMBER fillUpwards_ NOTIFY changed)
     Q_PROPERTY(bool raw MEMBER raw_ NOTIFY changed)
+    /// Draws the picture and its children into one texture, which is drawn again only when one of
+    /// them changes. Text over a picture that turns then costs nothing from frame to frame, where
+    /// the software renderer would otherwise rasterise every glyph anew at each new angle.
+    Q_PROPERTY(bool flattened READ isFlattened WRITE setFlattened NOTIFY changed)
 
 public:
     enum Fit { Stretch, Contain, Cover };
@@ -32,6 +36,8 @@ public:
     QString source() const { return source_; }
     void setSource(const QString& path);
     void setPixels(const QImage& pixels);
+    bool isFlattened() const { return flattened_; }
+    void setFlattened(bool flattened);
 
     /// How many of the screen's pixels one of the item's covers, leaving node scales aside.
     static double zoomAt(QQuickItem& item);
@@ -43,6 +49,7 @@ signals:
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     QRectF drawnArea() const;
     /// The pixels to stretch over a drawn area of that size.
@@ -50,6 +57,9 @@ protected:
 
 private:
     QRectF filledArea() const;
+    /// Keeps the flattened texture as sharp as the picture's own rendering.
+    void fitLayer();
+    void drawLayerAgain();
 
     QString source_;
     QImage pixels_;
@@ -59,6 +69,7 @@ private:
     double fillAmount_ = 1;
     bool fillUpwards_ = false;
     bool raw_ = false;
+    bool flattened_ = false;
     qint64 shownImageKey_ = 0;
 };
 
