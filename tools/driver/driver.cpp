@@ -210,6 +210,9 @@ const QImage& Driver::draw() {
 }
 
 void Driver::shot(const QString& file) {
+    // A window draws every frame, and the software renderer shows a layer made in one frame only
+    // from the next: the first drawing makes what a window would already show.
+    draw();
     if (!draw().save(file, "PNG"))
         throw DriverError("Cannot write " + file);
 }
