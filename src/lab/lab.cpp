@@ -78,7 +78,7 @@ QString Lab::pictureAddress(const QString& file) {
 }
 
 Routine Lab::loadImagemLab(QString url, Image imagem) {
-    const HttpReply reply = co_await http::get(url);
+    const HttpReply reply = co_await http::download(url);
     if (!reply.ok())
         lab::logFailure(url, reply.error);
     else if (!imagem.setEncoded(reply.body))

@@ -51,7 +51,7 @@ Routine Lab::TocarSom(QString nomeSom) {
     desativaBotoesDeAudio();
     audioClip = {};
     const QString address = URL_LAB() + lab::soundFolder + http::escape(nomeSom) + ".mp3";
-    const HttpReply reply = co_await http::get(address);
+    const HttpReply reply = co_await http::download(address);
     AudioClip clip;
     if (reply.ok())
         clip = co_await AudioClip::decodeInBackground(address, reply.body);
@@ -75,7 +75,7 @@ Routine Lab::tocaSomGravado() {
         co_await nextFrame();
 
     const QString address = lab::command("pegaAudio").with("nome", name).address();
-    const HttpReply reply = co_await http::get(address);
+    const HttpReply reply = co_await http::get(address, HttpLimits::take());
     const auto file = storedFile(address, reply);
     const auto sound = file ? readWav(*file) : std::nullopt;
     if (file && !sound)

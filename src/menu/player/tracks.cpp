@@ -32,8 +32,8 @@ Task<Outcome> downloadFolder(int book, QString folder) {
         const QString path = bookFolder(book) + '/' + folder + '/' + name;
         if (!files::isPlainName(name) || files::exists(path))
             continue;
-        const HttpReply file = co_await http::get(addresses::portal() + "sounds/" + escapedFolder +
-                                                  '/' + http::escape(name));
+        const HttpReply file = co_await http::download(addresses::portal() + "sounds/" +
+                                                       escapedFolder + '/' + http::escape(name));
         if (!file.ok())
             co_return Outcome::NoFile;
         if (!files::write(path, file.body))
