@@ -111,6 +111,9 @@ TEST_F(Adventure, AFirstPlayFromTheShelfToTheSecondStage) {
     EXPECT_EQ(app.text("numEstrelaTXT"), stars);
     app.waitFor("telaGameOver", timeAtCheckpoint.toInt() + 1);
     EXPECT_EQ(app.text("gameOverInfoTxt"), "Time's up");
+    EXPECT_TRUE(app.sees("text:Game over") && app.sees("text:Play again"))
+        << "The Adventure speaks English, whatever the language of the interface.";
+    EXPECT_EQ(prefs::getInt("Quintaro_idiomaSel"), 0);
     EXPECT_EQ(app.text("tempoTxt"), "0");
     playAgain();
 
