@@ -217,6 +217,17 @@ TEST_F(LabOnRefusingStorage, ATakeThatOnlyMemoryHoldsReachesTheSchoolAtTheNextVi
     EXPECT_FALSE(app.sees("parrotsStorageNotice"));
 }
 
+TEST_F(LabOnRefusingStorage, LeavingWithinTheSecondLosesNothing) {
+    record(item, 2);
+    closeLesson();
+    app.tap("btVoltar");
+    app.wait(2);
+    EXPECT_TRUE(storedFile(recording).isEmpty());
+    openLab();
+    app.wait(1.2);
+    EXPECT_NEAR(storedSeconds(recording), 2, 0.05);
+}
+
 TEST_F(LabOnRefusingStorage, ATakeThatTheSchoolMissedIsWrittenOnceThereIsRoom) {
     prefs::setInt("Quintaro_idiomaSel", 1);
     wire.fail("gravaAudio");

@@ -82,7 +82,8 @@ Routine RecordingSender::sendAfter(RoutineHandle earlier, lab::Recording take) {
 Routine RecordingSender::sendLeftovers() {
     lab::takes::writeOut();
     const QString pupilsEnding = wavFileName('_' + account::userId());
-    for (lab::Recording& take : lab::takes::lost())
+    // Including those whose upload ended with the last visit, before its reply.
+    for (lab::Recording& take : lab::takes::held())
         if (wavFileName(take.name).endsWith(pupilsEnding))
             enqueue(std::move(take));
     const QStringList leftovers = files::filesIn("");

@@ -58,6 +58,13 @@ bool isInMemory() {
     return !inMemory.isEmpty();
 }
 
+QList<Recording> held() {
+    QList<Recording> takes;
+    for (const InMemory& held : std::as_const(inMemory))
+        takes << held.take;
+    return takes;
+}
+
 QList<Recording> lost() {
     QList<Recording> takes;
     for (const InMemory& held : std::as_const(inMemory))

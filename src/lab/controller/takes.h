@@ -18,7 +18,9 @@ void uploadFailed(const Recording& take);
 void writeOut();
 
 bool isInMemory();
-/// Takes that only memory holds and that the school did not take.
+/// Takes that only memory holds.
+QList<Recording> held();
+/// Those of them that the school did not take either.
 QList<Recording> lost();
 /// By the recording's whole name, the pupil's id included.
 bool wasSent(const QString& name);
