@@ -5,6 +5,7 @@
 #include "lab/list/data_lab.h"
 #include "lab/list/tela_lessons.h"
 #include "lab/requests.h"
+#include "platform/audio/microphone.h"
 #include "platform/platform.h"
 #include "progress/progress_services.h"
 #include "shared/books.h"
@@ -40,6 +41,7 @@ QString Lab::CodParaLivro(int livro) const {
 }
 
 void Lab::onEnable() {
+    audioButtonsFree = true; // As the new lesson's buttons are.
     prefs::setString(entryTimeKey, ProgressServices::gravaHora());
     nomeLivroTxt = Node::find("nomeLivro_text");
     nomeLessonTxt = Node::find("nomeLicao_text");
@@ -65,6 +67,8 @@ void Lab::onStart() {
     btPause.setInteractable(false);
     btPause.hide();
     start(AutorizarMicrofone());
+    connect(&microphone(), &Microphone::devicesChanged, this, &Lab::showMicrophone);
+    showMicrophone();
 }
 
 void Lab::onDisable() {

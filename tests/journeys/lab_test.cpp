@@ -46,6 +46,8 @@ TEST_F(LabLessons, APupilListensSpeaksAnswersAndFindsItAllAgain) {
                                      "bipGravarAudio", "PL1-L1-A4-a5.mp3"));
     EXPECT_NEAR(storedSeconds("PL1-L1-A4-A-a2"), 10, 0.05);
     EXPECT_NEAR(storedSeconds("PL1-L1-A4-A-a4"), 10, 0.05);
+    EXPECT_THAT(Component::find<GTTTCT_1>()->node().get("sentTurns").toStringList(),
+                ElementsAre("PL1-L1-A4-A-a2", "PL1-L1-A4-A-a4"));
     app.tap("PL1-L1-A4-playAll");
     waitForUnlock();
     EXPECT_THAT(clips(), ElementsAre("PL1-L1-A4-a1.mp3", "somLab", "PL1-L1-A4-a3.mp3", "somLab",

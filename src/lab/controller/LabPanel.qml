@@ -4,7 +4,11 @@ import Varnel.Theme
 
 // The frame around a lesson: its titles, the way out, and the time bar.
 Item {
+    id: panel
+
     property alias background: background
+    property bool hasMicrophone: true
+    property alias storageNotice: storageNotice
 
     anchors.fill: parent
 
@@ -36,10 +40,17 @@ Item {
 
     Card {
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 18 }
-        width: 760
+        width: 800
         height: 76
 
-        Legend { visible: !timeBar.visible && !waitNotice.isShown; anchors.centerIn: parent }
+        Item {
+            visible: !timeBar.visible && !waitNotice.isShown
+            anchors.fill: parent
+
+            Legend { visible: !storageNotice.visible; anchors.centerIn: parent; hasMicrophone: panel.hasMicrophone }
+            StorageNotice { id: storageNotice; objectName: "storageNotice"; anchors.fill: parent }
+        }
+
         WaitNotice { id: waitNotice; anchors.centerIn: parent; isSilent: !timeBar.visible }
         TimeBar { id: timeBar; anchors.fill: parent }
     }

@@ -3,6 +3,10 @@ import Varnel.Theme
 
 // What the round buttons of a lesson do.
 Row {
+    id: legend
+
+    property bool hasMicrophone: true
+
     component Entry: Row {
         property alias icon: icon.name
         property alias color: disc.color
@@ -22,10 +26,10 @@ Row {
         Heading { id: label; height: 36; size: 22 }
     }
 
-    spacing: 32
+    spacing: 26
 
     Entry { icon: "volume_up"; color: Theme.blue; text: "Listen" }
-    Entry { icon: "mic"; color: Theme.wrong; text: "Record" }
+    Entry { icon: legend.hasMicrophone ? "mic" : "mic_off"; color: legend.hasMicrophone ? Theme.wrong : Theme.softInk; text: legend.hasMicrophone ? "Record" : "No microphone" }
     Entry { icon: "headset"; color: Theme.teal; text: "Hear yourself" }
     Entry { icon: "vpn_key"; color: Theme.gold; text: "Answer key" }
 }

@@ -13,12 +13,8 @@ namespace {
 
 constexpr double turnSeconds = 10;
 
-bool isPupilsTurn(const QString& entry) {
-    return entry.endsWith(lab::turnMark);
-}
-
-QString recordingOf(QString turn) {
-    return turn.remove(lab::turnMark) + '_';
+QString recordingOf(const QString& turn) {
+    return lab::turnRecording(turn) + '_';
 }
 
 /// The file that a reply to pegaAudio holds. The service has three ways of saying it has none.
@@ -82,13 +78,13 @@ Routine Lab::tocaSomGravado() {
         lab::logFailure(address, "The reply is not a recording");
     if (!sound)
         co_return unlockAfter();
-    DeletarAudioLocal({name, *file});
+    confirmAtSchool({name, *file});
     playLoaded(Audio::OwnVoice, item, AudioClip("somLab", channelOf(*sound, 0)));
 }
 
 /// An entry that cannot be had is skipped.
 Routine Lab::playToEnd(QString entry) {
-    if (isPupilsTurn(entry)) {
+    if (lab::isPupilsTurn(entry)) {
         nomeAudioAlunoGravado = recordingOf(entry);
         co_await tocaSomGravado();
     } else {
@@ -111,13 +107,15 @@ Routine Lab::GravaTudo(QStringList entradas) {
     desativaBotoesDeAudio();
     tocandoAudioEmSequencia = true;
     for (const QString& entry : entradas) {
-        if (!isPupilsTurn(entry)) {
+        if (!lab::isPupilsTurn(entry)) {
             co_await playToEnd(entry);
             continue;
         }
         nomeAudioAlunoGravado = recordingOf(entry);
         tempoMaxGrava = turnSeconds;
         co_await preparaGravarSom();
+        if (!estaGravando) // No microphone
+            continue;
         co_await seconds(turnSeconds);
         // The timer is due in this same frame: save the turn before the next one renames it.
         if (estaGravando)
