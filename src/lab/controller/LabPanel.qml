@@ -48,7 +48,7 @@ Item {
             anchors.fill: parent
 
             Legend { visible: !storageNotice.visible; anchors.centerIn: parent; hasMicrophone: panel.hasMicrophone }
-            StorageNotice { id: storageNotice; objectName: "storageNotice"; anchors.fill: parent }
+            TakeNotice { id: storageNotice; objectName: "storageNotice"; anchors.fill: parent }
         }
 
         WaitNotice { id: waitNotice; anchors.centerIn: parent; isSilent: !timeBar.visible }
