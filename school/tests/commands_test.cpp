@@ -253,6 +253,11 @@ TEST_F(Rankings, APupilWhoDoesNotShareIsSeenOnlyByThemselves) {
     school.database.run("UPDATE accounts SET shares = 0 WHERE id = 1002");
     EXPECT_TRUE(ask("ranking_escola&idEscola=1&idAluno=1002").contains("Marina"));
     EXPECT_FALSE(ask("ranking_escola&idEscola=1&idAluno=1001").contains("Marina"));
+    // A class's ranking names no viewer, so nobody sees them there.
+    const QString ofClass = ask("ranking_grupo&idGrupo=2001");
+    EXPECT_EQ(column(ofClass, 0).size(), 12);
+    EXPECT_FALSE(ofClass.contains("Marina"));
+    EXPECT_FALSE(ask("ranking_grupo_livro&idGrupo=2001&idLivro='10'").contains("Marina"));
 }
 
 class Messages : public SchoolFixture {
