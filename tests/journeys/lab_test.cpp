@@ -83,11 +83,14 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
     QSet<QString> classesUsed;
     for (int book = 0; book < 3; ++book) {
         openLab(book);
+        QStringList titles;
         for (int number = 1; number <= 12; ++number) {
             const QString folder = prefs::getString("siglaLivro");
             SCOPED_TRACE(lab::layoutPath(folder, number).toStdString());
             app.log();
             openLesson(number);
+            titles << app.text("nomeLicao_text");
+            EXPECT_TRUE(titles.last().startsWith(QString("LESSON %1 - ").arg(number)));
             EXPECT_THAT(app.log().filter(complaint), IsEmpty());
             EXPECT_THAT(textsThatDoNotFit(), IsEmpty());
             EXPECT_GE(app.node("pager").get("count").toInt(), 4);
@@ -111,6 +114,7 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
                     << name.toStdString();
             closeLesson();
         }
+        EXPECT_EQ(titles.removeDuplicates(), 0) << "Book " << book;
     }
     for (const char* name : {"PGOCT_1",
                              "PGOCT_3",
