@@ -31,7 +31,7 @@ Row {
             onClicked: set.actions.defineAvatar(index + 1)
 
             Box { x: 19; y: 50; width: 200; height: 200; radius: 100; color: Qt.alpha(modelData.color, 0.55) }
-            Picture { x: 14; y: 14; width: 184; height: 282; source: "avatars/" + set.figure }
+            Picture { x: 14; y: 14; width: 184; height: 282; source: "avatars/" + set.figure + (index + 1) }
             Emoji { x: 152; y: 208; size: 60; text: modelData.emblem }
         }
     }
