@@ -41,14 +41,14 @@ Item {
     }
 
     Card {
-        // Fading leaves the visibility of what it holds to the Lab, which shows and hides them.
-        readonly property bool isEmpty: legend.entries.length === 0 && !timeBar.visible && !waitNotice.isShown && !storageNotice.visible
+        readonly property bool holdsLegendOnly: !timeBar.visible && !waitNotice.isShown && !storageNotice.visible
 
         objectName: "footer"
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 18 }
-        width: 800
+        width: holdsLegendOnly ? legend.width + 2 * Theme.margin : 800
         height: 76
-        opacity: isEmpty ? 0 : 1
+        // Fading leaves the visibility of what it holds to the Lab, which shows and hides them.
+        opacity: holdsLegendOnly && legend.entries.length === 0 ? 0 : 1
 
         Item {
             visible: !timeBar.visible && !waitNotice.isShown
