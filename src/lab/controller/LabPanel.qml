@@ -8,6 +8,8 @@ Item {
 
     property alias background: background
     property bool hasMicrophone: true
+    // The lesson's layout, once one is open.
+    property QtObject lessonLayout
     property alias storageNotice: storageNotice
 
     anchors.fill: parent
@@ -39,16 +41,28 @@ Item {
     }
 
     Card {
+        readonly property bool holdsLegendOnly: !timeBar.visible && !waitNotice.isShown && !storageNotice.visible
+
+        objectName: "footer"
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 18 }
-        width: 800
+        width: holdsLegendOnly ? legend.width + 2 * Theme.margin : 800
         height: 76
+        // Fading leaves the visibility of what it holds to the Lab, which shows and hides them.
+        opacity: holdsLegendOnly && legend.entries.length === 0 ? 0 : 1
 
         Item {
             visible: !timeBar.visible && !waitNotice.isShown
             anchors.fill: parent
 
-            Legend { visible: !storageNotice.visible; anchors.centerIn: parent; hasMicrophone: panel.hasMicrophone }
-            TakeNotice { id: storageNotice; objectName: "storageNotice"; anchors.fill: parent }
+            Legend {
+                id: legend
+                visible: !storageNotice.visible
+                anchors.centerIn: parent
+                hasMicrophone: panel.hasMicrophone
+                entries: panel.lessonLayout ? panel.lessonLayout.legend : []
+            }
+
+            LostTakeNotice { id: storageNotice; objectName: "storageNotice"; anchors.fill: parent }
         }
 
         WaitNotice { id: waitNotice; anchors.centerIn: parent; isSilent: !timeBar.visible }
