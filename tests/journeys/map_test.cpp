@@ -218,13 +218,15 @@ TEST_F(WalkingTheMap, EveryMarkerIsOnItsScreenAndOpensItsOwnActivity) {
     EXPECT_EQ(titles.removeDuplicates(), 0);
 }
 
+/// The drawings of the scenery now made, by name.
+QStringList scenery() {
+    QStringList sources;
+    for (const Node& picture : Node::find("mapScenery").children())
+        sources << picture.get("source").toString().section('/', -1);
+    return sources;
+}
+
 TEST_F(WalkingTheMap, TheSceneryIsThatOfTheViewAfterAScrollAndInAWiderWindow) {
-    const auto scenery = [] {
-        QStringList sources;
-        for (const Node& picture : Node::find("mapScenery").children())
-            sources << picture.get("source").toString().section('/', -1);
-        return sources;
-    };
     openMap();
     EXPECT_THAT(scenery(), testing::AllOf(Contains("house"), Not(Contains("castle"))));
     const qsizetype inNarrowWindow = scenery().size();
@@ -235,6 +237,27 @@ TEST_F(WalkingTheMap, TheSceneryIsThatOfTheViewAfterAScrollAndInAWiderWindow) {
     leaveMap();
     openMapAtStep(5);
     EXPECT_THAT(scenery(), testing::AllOf(Contains("castle"), Not(Contains("house"))));
+}
+
+TEST_F(WalkingTheMap, EachBookShowsThePlantsOfItsSeason) {
+    struct Season {
+        int book;
+        QStringList grown, gone;
+    };
+    const QList<Season> seasons{
+        {47, {"poppies", "flowers", "mushrooms"}, {"tulips"}},
+        {48, {"asters", "fallen_leaves", "mushrooms"}, {"tulips", "flowers"}},
+        {49, {"snowdrops", "holly", "heather"}, {"tulips", "mushrooms", "flowers", "berry_bush"}},
+    };
+    for (const Season& season : seasons) {
+        SCOPED_TRACE(season.book);
+        openMap(season.book);
+        for (const QString& plant : season.grown)
+            EXPECT_THAT(scenery(), Contains(plant));
+        for (const QString& plant : season.gone)
+            EXPECT_THAT(scenery(), Not(Contains(plant)));
+        leaveMap();
+    }
 }
 
 TEST_F(WalkingTheMap, ThePadlockOpensAtTwentyFourPassesAndShowsItOnce) {
