@@ -8,10 +8,6 @@ namespace varnel {
 namespace {
 
 constexpr double openingSeconds = 3;
-/// Whatever the school does, the pupil waits no longer than this, the opening included; the
-/// screen then goes on with what it has, as it does offline, and what was not confirmed is sent on
-/// the next visit.
-constexpr double longestWaitSeconds = 40;
 
 const ResetOnExit reset{[] { SincronizaBanco::numeroEscolhidoOrvo.clear(); }};
 
@@ -30,12 +26,7 @@ void SincronizaBanco::onCreate() {
 Routine SincronizaBanco::PegaBanco() {
     co_await seconds(openingSeconds);
     progress::applyLeftHandOff(); // Before the download, which merges it and sends it.
-    const RoutineHandle download = start(progress::synchronise());
-    const double giveUpAt = gameClock().time() + longestWaitSeconds - openingSeconds;
-    co_await until(
-        [download, giveUpAt] { return !download.isRunning() || gameClock().time() >= giveUpAt; });
-    if (download.isRunning())
-        logDebug("The school is too slow: going on with the progress kept here");
+    co_await progress::synchronise();
     scenes::add(prepareNextScene());
     scenes::unload("Sincronia");
     stopRoutines(); // A second download must not leave a second time.
