@@ -215,5 +215,38 @@ TEST_F(SceneTest, RedirectsAreFollowedOnlyWithinTheServicesOwnOrigin) {
     EXPECT_TRUE(service.received().last().startsWith("GET /orvovarnelnew/moved "));
 }
 
+TEST_F(SceneTest, ARedirectBackToAnAddressAlreadyAskedIsNotFollowed) {
+    TestServer service;
+    const auto redirect = [](const QByteArray& location) {
+        return [location](QTcpSocket& socket) {
+            socket.write("HTTP/1.1 302 Found\r\n" + location + "Content-Length: 0\r\n\r\n");
+        };
+    };
+    const QString mail = service.address("envia_email") + "&eAluno=S&email=a%40b.c";
+    const QString moved = service.root() + "/orvovarnelnew/moved";
+    const struct {
+        const char* what;
+        QByteArray location;
+        int requests;
+    } cases[] = {
+        {"no place to go", "", 1},
+        {"itself", "Location: " + mail.toLatin1() + "\r\n", 1},
+        {"elsewhere and back", "Location: " + moved.toLatin1() + "\r\n", 2},
+    };
+    int mails = 0;
+    for (const auto& c : cases) {
+        const qsizetype before = service.received().size();
+        service.respond = [&](QTcpSocket& socket) {
+            const bool isMoved = service.received().last().contains("/moved ");
+            redirect(isMoved ? "Location: " + mail.toLatin1() + "\r\n" : c.location)(socket);
+        };
+        const HttpReply reply = exchange(app, {mail});
+        letTheWireSettle(100ms);
+        EXPECT_EQ(reply.status, 302) << c.what << ": it reaches the caller as it came";
+        EXPECT_EQ(service.received().size() - before, c.requests) << c.what;
+        EXPECT_EQ(service.copiesOf("envia_email"), ++mails) << c.what << ": one mail a request";
+    }
+}
+
 } // namespace
 } // namespace varnel

@@ -86,6 +86,7 @@ HttpExchange::~HttpExchange() = default;
 void HttpExchange::open(const QString& address) {
     target_ = targetOf(address);
     address_ = QUrl(address);
+    asked_.append(address_.adjusted(QUrl::RemoveFragment));
     reader_ = http::ReplyReader(request_.limits.maxReplyBytes);
     if (socket_) {
         socket_->disconnect(this);
@@ -161,13 +162,16 @@ void HttpExchange::onReplyRead() {
 }
 
 /// Only within the service's own scheme, host and port: an address that carries a password must
-/// never be sent on to another host. A redirect that is not followed reaches the caller as it
-/// came, and a command finds no payload in it.
+/// never be sent on to another host. Never back to an address already asked, which a redirect
+/// without a place to go would also mean: the request would reach the service a second time. A
+/// redirect that is not followed reaches the caller as it came, and a command finds no payload in
+/// it.
 bool HttpExchange::followRedirect() {
-    const QUrl next = address_.resolved(QUrl(QString::fromUtf8(reader_.header("Location"))));
-    if (redirects_ == maxRedirects || !next.isValid() || !isSameOrigin(next, address_))
+    const QByteArray location = reader_.header("Location");
+    const QUrl next = address_.resolved(QUrl(QString::fromUtf8(location)));
+    if (asked_.size() > maxRedirects || location.isEmpty() || !next.isValid() ||
+        !isSameOrigin(next, address_) || asked_.contains(next.adjusted(QUrl::RemoveFragment)))
         return false;
-    ++redirects_;
     const int status = reader_.status();
     if (status != 307 && status != 308)
         request_.form.reset(); // As every client does, the others turn a post into a fetch.

@@ -44,7 +44,7 @@ private:
     http::ReplyReader reader_;
     QTimer silence_;
     QTimer deadline_;
-    int redirects_ = 0;
+    QList<QUrl> asked_; ///< The addresses requested so far, redirects included.
     bool hasEnded_ = false;
 };
 
