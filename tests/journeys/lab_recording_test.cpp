@@ -260,6 +260,24 @@ TEST_F(LabRecording, ASlowUploadNeitherDeletesNorOvertakesANewerTake) {
     EXPECT_THAT(localRecordings(), IsEmpty());
 }
 
+TEST_F(LabRecording, ATakeStillOnItsWayLocksTheButtonsForTwentySecondsAtMost) {
+    wire.hold("gravaAudio");
+    record(item, 2);
+    wire.takeRequests();
+    app.tap(item + "-listen");
+    app.wait(19.5);
+    EXPECT_TRUE(isLocked());
+    app.waitUntil([this] { return !isLocked(); }, 1);
+    // The school holds no take yet, so asking it for one would play nothing or an older one.
+    EXPECT_THAT(wire.takeRequests("pegaAudio"), IsEmpty());
+
+    wire.restore();
+    app.wait(0.2);
+    app.tap(item + "-listen");
+    waitForUnlock();
+    EXPECT_EQ(clips().count("somLab"), 1);
+}
+
 TEST_F(LabRecording, FiftyTakesLeaveTheButtonsWorkingAndMemoryFlat) {
     // The wire would keep every upload.
     HttpClient& client = HttpClient::current();

@@ -9,7 +9,12 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varnel {
 namespace {
@@ -44,6 +49,62 @@ TEST_F(Storage, ChangesThatStorageRefusesAreReadAsMadeAndWrittenWithTheNextOne) 
     EXPECT_EQ(storage.stored("score").toInt(), 80);
     EXPECT_FALSE(storage.stored("removed").isValid());
     EXPECT_EQ(storage.stored("next").toString(), "x");
+}
+
+/// Files and folders that refuse every change, to root as well, for as long as this lives: a
+/// read-only disk. Not every file system can do it.
+class Frozen {
+public:
+    bool freeze(const QString& path) {
+        if (!setImmutable(path, true))
+            return false;
+        paths_.append(path);
+        return true;
+    }
+
+    ~Frozen() {
+        for (const QString& path : paths_)
+            setImmutable(path, false);
+    }
+
+private:
+    static bool setImmutable(const QString& path, bool isImmutable) {
+        const int opened = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        bool isSet = opened >= 0 && ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isSet = isSet && ioctl(opened, FS_IOC_SETFLAGS, &flags) == 0;
+        if (opened >= 0)
+            ::close(opened);
+        return isSet;
+    }
+
+    QStringList paths_;
+};
+
+TEST(ReadOnlyStorage, WhatTheFileHoldsIsReadAndChangesWaitInMemory) {
+    const QTemporaryDir data;
+    {
+        const Driver app({.data = data.path()});
+        prefs::setString("loginSalvo", "sim");
+        prefs::setInt("score", 80);
+    }
+    auto frozen = std::make_unique<Frozen>();
+    for (const QString& path : {data.path(), data.filePath("preferences.sqlite")})
+        if (!frozen->freeze(path))
+            GTEST_SKIP() << "This file system cannot make a file read-only to root";
+
+    Driver app({.data = data.path()});
+    EXPECT_EQ(prefs::getString("loginSalvo"), "sim");
+    EXPECT_EQ(prefs::getInt("score"), 80);
+    prefs::setInt("score", 90);
+    EXPECT_TRUE(prefs::cannotSave());
+
+    frozen.reset();
+    app.waitUntil([] { return !prefs::cannotSave(); }, 6);
+    app.restart();
+    EXPECT_EQ(prefs::getString("loginSalvo"), "sim");
+    EXPECT_EQ(prefs::getInt("score"), 90);
 }
 
 constexpr int entryCount = 50;

@@ -12,6 +12,9 @@ namespace varnel {
 namespace {
 
 constexpr double turnSeconds = 10;
+/// Of a take that is still on its way to the school when the pupil asks to hear it. The take then
+/// comes back within the limit of a sound heard now, so the buttons are locked for 40 s at most.
+constexpr double longestUploadWaitSeconds = 20;
 
 QString recordingOf(const QString& turn) {
     return lab::turnRecording(turn) + '_';
@@ -47,7 +50,7 @@ Routine Lab::TocarSom(QString nomeSom) {
     desativaBotoesDeAudio();
     audioClip = {};
     const QString address = URL_LAB() + lab::soundFolder + http::escape(nomeSom) + ".mp3";
-    const HttpReply reply = co_await http::download(address);
+    const HttpReply reply = co_await http::get(address, HttpLimits::heardNow());
     AudioClip clip;
     if (reply.ok())
         clip = co_await AudioClip::decodeInBackground(address, reply.body);
@@ -67,11 +70,17 @@ Routine Lab::tocaSomGravado() {
     const QString item = currentItem();
     const QString name = nomeAudioAlunoGravado + idAluno;
     // A pupil who listens straight after speaking means the take that is still on its way.
-    while (RecordingSender::isSending(name))
-        co_await nextFrame();
-
+    const double giveUpAt = gameClock().time() + longestUploadWaitSeconds;
+    co_await until([&name, giveUpAt] {
+        return !RecordingSender::isSending(name) || gameClock().time() >= giveUpAt;
+    });
     const QString address = lab::command("pegaAudio").with("nome", name).address();
-    const HttpReply reply = co_await http::get(address, HttpLimits::take());
+    if (RecordingSender::isSending(name)) {
+        // The school holds an older take, or none: the pupil may ask again once it is there.
+        lab::logFailure(address, "The take is still on its way to the school");
+        co_return unlockAfter();
+    }
+    const HttpReply reply = co_await http::get(address, HttpLimits::heardNow());
     const auto file = storedFile(address, reply);
     const auto sound = file ? readWav(*file) : std::nullopt;
     if (file && !sound)

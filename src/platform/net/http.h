@@ -23,10 +23,16 @@ struct HttpLimits {
     /// A command's reply page, as most commands answer in a few kB. Ten seconds, so that a
     /// screen that waits on up to four of them in a row never keeps its cover up for 45 s.
     static constexpr HttpLimits command() { return {8 * mebibyte, std::chrono::seconds(10)}; }
-    /// A Lab take going to the school or coming back from it, a few MB of base64 that a slow
-    /// connection takes a while to carry. Nothing waits on them under a cover.
+    /// A Lab take going to the school, a few MB of base64 that a slow connection takes a while to
+    /// carry. Nothing waits on it under a cover.
     static constexpr HttpLimits take() { return {16 * mebibyte, std::chrono::minutes(2)}; }
-    /// A track, a video, a reference sound or a picture.
+    /// A sound that the pupil waits for with the Lab's buttons locked: a reference sentence, or his
+    /// own take coming back. Short enough that the wait for a take still on its way and for the
+    /// take itself stays under 45 s.
+    static constexpr HttpLimits heardNow() {
+        return {take().maxReplyBytes, std::chrono::seconds(20)};
+    }
+    /// A track, a video or a picture.
     static constexpr HttpLimits media() { return {256 * mebibyte, std::chrono::minutes(10)}; }
 };
 

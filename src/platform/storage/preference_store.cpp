@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <chrono>
 
@@ -16,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto connectionName = "preferences";
+constexpr auto readerName = "preferences as they stand";
 /// A program that holds the file's write lock for longer is storage that refuses, for now: the
 /// frame does not wait for it.
 constexpr auto lockPatience = 100ms;
@@ -43,6 +45,35 @@ QString damageReport(const QString& aside, const Salvage& found, const QStringLi
     if (found.mayHaveLostMore)
         report += lost.isEmpty() ? ". Whatever else it held is lost" : ", and perhaps more";
     return report;
+}
+
+using Rows = QList<std::pair<QString, QVariant>>;
+
+Rows rowsOf(const QSqlDatabase& database) {
+    Rows rows;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.exec("SELECT key, value FROM preferences");
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1)});
+    return rows;
+}
+
+/// The rows of a file on storage that refuses writes. SQLite cannot make the index of a
+/// write-ahead log there, without which it reads nothing; told that the file cannot change, it
+/// reads the file as it stands.
+Rows rowsAsTheyStand(const QString& file) {
+    Rows rows;
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", readerName);
+        reader.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+                               "?immutable=1");
+        reader.setConnectOptions("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+        if (reader.open())
+            rows = rowsOf(reader);
+    }
+    QSqlDatabase::removeDatabase(readerName);
+    return rows;
 }
 
 } // namespace
@@ -78,6 +109,7 @@ PreferenceStore::Outcome PreferenceStore::open() {
     }
     if (!database_.open()) {
         refused(database_.lastError().text());
+        readWhatStands();
         return Outcome::Refused;
     }
     // SQLite makes a file with the rights that the umask leaves, and its logs with the file's.
@@ -85,7 +117,17 @@ PreferenceStore::Outcome PreferenceStore::open() {
     const Outcome outcome = readAll();
     if (outcome != Outcome::Done)
         database_.close();
+    if (outcome == Outcome::Refused)
+        readWhatStands();
     return outcome;
+}
+
+/// Once: what the file held at the start is the same at every later try.
+void PreferenceStore::readWhatStands() {
+    if (std::exchange(hasReadFile_, true) || !QFileInfo(file_).isFile())
+        return;
+    for (const auto& [key, value] : rowsAsTheyStand(file_))
+        take(key, value);
 }
 
 PreferenceStore::Outcome PreferenceStore::readAll() {
@@ -99,8 +141,10 @@ PreferenceStore::Outcome PreferenceStore::readAll() {
     while (isRead && query.next())
         take(query.value(0).toString(), query.value(1));
     const QSqlError error = query.lastError();
-    if (!error.isValid())
+    if (!error.isValid()) {
+        hasReadFile_ = true;
         return Outcome::Done;
+    }
     if (meansDamage(error))
         return Outcome::Damaged;
     refused(error.text());

@@ -43,6 +43,8 @@ private:
     /// Writes the unsaved changes, opening the file first if it is closed.
     void store();
     void recoverFromDamage();
+    /// Reads the file without writing to it, where storage refuses writes from the start.
+    void readWhatStands();
     /// A row read from the file, unless memory holds a change of it that the file has not.
     void take(const QString& key, const QVariant& stored);
     /// Says once, until storage takes the changes again, why they wait in memory.
@@ -58,6 +60,7 @@ private:
     bool isCleared_ = false;
     std::optional<double> nextRetry_;
     bool isRefusalLogged_ = false;
+    bool hasReadFile_ = false;
 };
 
 } // namespace varnel
