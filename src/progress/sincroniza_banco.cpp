@@ -8,6 +8,10 @@ namespace varnel {
 namespace {
 
 constexpr double openingSeconds = 3;
+/// Whatever the school does, the pupil waits no longer than this, the opening included; the
+/// screen then goes on with what it has, as it does offline, and what was not confirmed is sent on
+/// the next visit.
+constexpr double longestWaitSeconds = 40;
 
 const ResetOnExit reset{[] { SincronizaBanco::numeroEscolhidoOrvo.clear(); }};
 
@@ -26,7 +30,15 @@ void SincronizaBanco::onCreate() {
 Routine SincronizaBanco::PegaBanco() {
     co_await seconds(openingSeconds);
     progress::applyLeftHandOff(); // Before the download, which merges it and sends it.
-    co_await progress::synchronise();
+    const RoutineHandle download = start(progress::synchronise());
+    const double giveUpAt = gameClock().time() + longestWaitSeconds - openingSeconds;
+    // Named: g++ 12 destroys a capturing lambda twice if this routine ends at the wait.
+    const auto isDoneOrLate = [download, giveUpAt] {
+        return !download.isRunning() || gameClock().time() >= giveUpAt;
+    };
+    co_await until(isDoneOrLate);
+    if (download.isRunning())
+        logDebug("The school is too slow: going on with the progress kept here");
     scenes::add(prepareNextScene());
     scenes::unload("Sincronia");
     stopRoutines(); // A second download must not leave a second time.

@@ -296,6 +296,30 @@ TEST_F(Progress, AReplyOfTheWrongFormIsAFailedReadAndEveryCopyStays) {
     EXPECT_EQ(progress::storedValue(Property::dicsCompletosSemAdv), passed({3, 5}));
 }
 
+TEST_F(Progress, ASchoolThatNeverAnswersHoldsTheDownloadForFortySecondsAtMost) {
+    openModules(10, "novato");
+    wire.hold("pegaDados");
+    app.tap("btAtividades");
+    app.tap("btSemAdventure");
+    app.waitForScene("Sincronia");
+    app.wait(39);
+    EXPECT_TRUE(scenes::isLoaded("Sincronia"));
+    app.waitForScene("SelecionaDidaticos", 2);
+    EXPECT_EQ(progress::value(Property::dicsCompletosSemAdv), "N|N|N|N|N|N|N|N|N|N|N|N");
+}
+
+TEST_F(Progress, LeavingTheSynchronisationWhileARequestIsOpenEndsItsRoutinesCleanly) {
+    openModules(10, "novato");
+    wire.hold("pegaDados");
+    app.tap("btAtividades");
+    app.tap("btSemAdventure");
+    app.waitForScene("Sincronia");
+    app.wait(10);
+    scenes::unload("Sincronia"); // As the app's closing does, with both routines waiting.
+    app.wait(1);
+    EXPECT_FALSE(scenes::isLoaded("Sincronia"));
+}
+
 TEST_F(Progress, ATypedUserNameCannotAddAParameter) {
     openBookMenu("novato");
     prefs::setString("usuarioTrilo", "a&b=c #");

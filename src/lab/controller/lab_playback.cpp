@@ -71,9 +71,10 @@ Routine Lab::tocaSomGravado() {
     const QString name = nomeAudioAlunoGravado + idAluno;
     // A pupil who listens straight after speaking means the take that is still on its way.
     const double giveUpAt = gameClock().time() + longestUploadWaitSeconds;
-    co_await until([&name, giveUpAt] {
+    const auto isSentOrLate = [&name, giveUpAt] {
         return !RecordingSender::isSending(name) || gameClock().time() >= giveUpAt;
-    });
+    };
+    co_await until(isSentOrLate);
     const QString address = lab::command("pegaAudio").with("nome", name).address();
     if (RecordingSender::isSending(name)) {
         // The school holds an older take, or none: the pupil may ask again once it is there.
