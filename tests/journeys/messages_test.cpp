@@ -1,5 +1,8 @@
 #include "app/account.h"
+#include "platform/ui/long_text.h"
+
 #include "support/menu_journey.h"
+#include <QAbstractItemModel>
 
 namespace varnel {
 namespace {
@@ -102,6 +105,38 @@ TEST_F(Messages, ATeacherWritesAPupilAnswersAndTheCoordinatorReachesEveryTeacher
     EXPECT_EQ(app.text("TrechoConversa_1"),
               today + " - Marina Teixeira escreveu:\n2*3 | six, at 10:30\n");
     EXPECT_THAT(app.node("localBtnChat").children(), SizeIs(2));
+}
+
+TEST_F(Messages, AMegabyteWithoutABlankIsReadInPiecesFromItsStartToItsEnd) {
+    QString text;
+    for (int i = 0; text.size() < 1'000'000; ++i)
+        text += QChar('a' + i % 26);
+    const QString sender(100'000, 'P');
+    openAs("aluno");
+    wire.answer("pega_mensagens_recebidas",
+                "7|05/03/2025 10:00:00|2001|" + sender + "|1001|" + text + "|N*");
+    press("btnEntrada");
+    EXPECT_LE(app.text("Mensagem_0").size(),
+              QString("05/03/2025\n\n").size() + longText::longestLine);
+    press("Mensagem_0");
+
+    EXPECT_TRUE(app.text("TrechoConversa_0").startsWith("abcdef"));
+    EXPECT_EQ(app.areaOf("TrechoConversa_0").top(), app.areaOf("scrollChat").top());
+    EXPECT_THAT(app.node("localBtnChat").children().size(), testing::Lt(8))
+        << "Only the pieces in sight are made.";
+    app.wait(1); // The rest is listed a stretch each frame.
+    const auto* rows = app.node("scrollChat").get("model").value<QAbstractItemModel*>();
+    ASSERT_TRUE(rows);
+    QString shown;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown += rows->index(row, 0).data(rows->roleNames().key("text")).toString();
+    EXPECT_TRUE(shown == text + '\n') << shown.size() << " characters are shown";
+
+    ScrollView(app.node("scrollChat")).scrollToEnd();
+    app.frame();
+    const QString last = QString("TrechoConversa_0_%1").arg(rows->rowCount() - 1);
+    EXPECT_TRUE(app.sees(last));
+    EXPECT_TRUE(text.endsWith(app.text(last).chopped(1)));
 }
 
 TEST_F(Messages, AnUnreadMessageLowersTheCountOnceAndGoesWhenTheSchoolConfirms) {

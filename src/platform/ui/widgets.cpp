@@ -1,7 +1,10 @@
 #include "platform/ui/widgets.h"
 
 #include "platform/time/tween.h"
+#include "platform/ui/long_text.h"
 #include "platform/ui/picture.h"
+
+#include <QQuickItem>
 
 namespace varnel {
 namespace {
@@ -72,7 +75,10 @@ QStringList Dropdown::options() const {
 }
 
 void Dropdown::setOptions(const QStringList& options) const {
-    set("options", options);
+    QStringList lines;
+    for (const QString& option : options)
+        lines.append(longText::oneLine(option));
+    set("options", lines);
 }
 
 int Dropdown::index() const {
@@ -153,7 +159,18 @@ void ScrollView::scrollToStart() const {
 }
 
 void ScrollView::scrollToEnd() const {
-    set("contentY", std::max(0.0, get("contentHeight").toDouble() - size().height()));
+    // A list knows the height of the rows that it has not made only once it makes them.
+    if (QQuickItem* list = item(); list && list->inherits("QQuickListView"))
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    else
+        set("contentY", std::max(0.0, get("contentHeight").toDouble() - size().height()));
+}
+
+void ScrollView::scrollToRow(int row) const {
+    constexpr int atTheTop = 0; // ListView.Beginning
+    if (QQuickItem* list = itemFor("scrollToRow"))
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
+                                  Q_ARG(int, atTheTop));
 }
 
 } // namespace varnel

@@ -57,6 +57,7 @@ public:
     using Control::Control;
 
     QStringList options() const;
+    /// Each option is shown as one line, and one that is absurdly long is cut short.
     void setOptions(const QStringList& options) const;
     int index() const;
     void setIndex(int index) const;
@@ -110,6 +111,8 @@ public:
 
     void scrollToStart() const;
     void scrollToEnd() const;
+    /// Puts a row of a ScrollList at the top, or as near as the list's ends let it come.
+    void scrollToRow(int row) const;
 };
 
 } // namespace varnel

@@ -11,7 +11,12 @@ Item {
     property alias sendButton: sendButton
     readonly property real roomAboveButtons: buttons.y - 14
 
-    ScrollArea { id: chat; width: parent.width; height: answer.visible ? answerPanel.y - 12 : parent.roomAboveButtons }
+    ScrollList {
+        id: chat
+        width: parent.width
+        height: answer.visible ? answerPanel.y - 12 : parent.roomAboveButtons
+        delegate: ChatPiece {}
+    }
 
     Item {
         id: answerPanel
