@@ -3,8 +3,8 @@
 namespace varnel::school {
 namespace {
 
-QString decoded(const QByteArray& bytes) {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
+QString decoded(QByteArrayView bytes) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes.toByteArray()));
 }
 
 void require(bool isWellFormed, const QString& name) {
@@ -24,10 +24,16 @@ QRegularExpression wholeText(const QString& pattern) {
 }
 
 Request::Request(const QByteArray& query) {
-    for (const QByteArray& pair : query.split('&')) {
+    // Pair by pair in place: a list of the pieces would cost more than the query itself.
+    for (qsizetype start = 0; start <= query.size();) {
+        qsizetype end = query.indexOf('&', start);
+        if (end < 0)
+            end = query.size();
+        const QByteArrayView pair = QByteArrayView(query).sliced(start, end - start);
         const qsizetype equals = pair.indexOf('=');
         if (equals > 0)
             parameters.insert(decoded(pair.first(equals)), decoded(pair.sliced(equals + 1)));
+        start = end + 1;
     }
 }
 

@@ -160,7 +160,7 @@ private:
                     .gender = person["gender"].toInt(),
                     .shares = person["type"] == "N",
                     .englishLevel = 0});
-        nameAvatar(database, id, person["avatar"].toString(), 1);
+        nameAvatar(database, id, person["avatar"].toString(), person["avatarClass"].toInt(1));
         for (const QJsonObject& work : objects(person["work"]))
             Study(database, person, withId(seed["books"], work["book"]))
                 .play(work["steps"].toString().split(' '), daysAgo(work["daysAgo"][0]),

@@ -1,12 +1,14 @@
 #include "school/server.h"
 
 #include "school/certificate.h"
+#include "school/connections.h"
 #include "school/files.h"
 #include "school/payload.h"
 #include "school/school.h"
 
-#include <QHttpServer>
-#include <QSslServer>
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 
 namespace varnel::school {
 namespace {
@@ -17,6 +19,11 @@ const QString applicationFolder = "/orvovarnelnew/";
 const QString commandPage = applicationFolder + "ws/executa.aspx";
 const QByteArray htmlType = "text/html; charset=utf-8";
 const QByteArray textType = "text/plain; charset=utf-8";
+
+// The largest request the app sends is the upload of a Lab take. The Lab's longest item, 31 words,
+// allows 25 s: 2.2 MB of 16-bit mono WAV at 44.1 kHz (2.4 MB at 48 kHz), 2.9 MB (3.2 MB) in base64,
+// and 8.8 MB (9.6 MB) in a form at worst, where every character of it is percent-encoded.
+constexpr qint64 largestRequestBytes = 10'000'000;
 
 struct Reply {
     Status status;
@@ -58,7 +65,30 @@ Reply answer(School& school, const QHttpServerRequest& request) {
     return {Status::NotFound, textType, "Not found."};
 }
 
-std::unique_ptr<QSslServer> listenOn(quint16 port, const Identity& identity) {
+/// Answers every request itself, and tells each connection's meter where a request ends.
+class SchoolHttp final : public QAbstractHttpServer {
+public:
+    explicit SchoolHttp(School& school) : school(school) {}
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        RequestMeter::restart(*socket);
+        const Reply reply = answer(school, request);
+        makeResponder(request, socket).write(reply.body, reply.type, reply.status);
+        return true;
+    }
+
+    /// Unused: every request is handled.
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        handleRequest(request, socket);
+    }
+
+private:
+    School& school;
+};
+
+std::unique_ptr<TlsListener> listenOn(quint16 port, const Identity& identity,
+                                      std::chrono::milliseconds handshakeTimeout) {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(identity.certificate);
     tls.setPrivateKey(identity.key);
@@ -66,12 +96,7 @@ std::unique_ptr<QSslServer> listenOn(quint16 port, const Identity& identity) {
     // Clients show no certificate, and loading the system's authorities would slow the handshake.
     tls.setCaCertificates({});
 
-    auto listener = std::make_unique<QSslServer>();
-    listener->setSslConfiguration(tls);
-    // Without this, the tail of a reply waits some 40 ms for the client's delayed acknowledgement.
-    QObject::connect(
-        listener.get(), &QSslServer::startedEncryptionHandshake,
-        [](QSslSocket* socket) { socket->setSocketOption(QSslSocket::LowDelayOption, 1); });
+    auto listener = std::make_unique<TlsListener>(tls, handshakeTimeout, largestRequestBytes);
     if (!listener->listen(QHostAddress::LocalHost, port))
         throw std::runtime_error(QString("cannot listen on port %1: %2")
                                      .arg(port)
@@ -82,14 +107,10 @@ std::unique_ptr<QSslServer> listenOn(quint16 port, const Identity& identity) {
 
 } // namespace
 
-Server::Server(School& school, const Identity& identity, quint16 port)
-    : http(std::make_unique<QHttpServer>()) {
-    http->setMissingHandler(
-        [&school](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const Reply reply = answer(school, request);
-            responder.write(reply.body, reply.type, reply.status);
-        });
-    http->bind(listenOn(port, identity).release());
+Server::Server(School& school, const Identity& identity, quint16 port,
+               std::chrono::milliseconds handshakeTimeout)
+    : http(std::make_unique<SchoolHttp>(school)) {
+    http->bind(listenOn(port, identity, handshakeTimeout).release());
 }
 
 Server::~Server() = default;

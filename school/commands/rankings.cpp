@@ -52,14 +52,16 @@ QString schoolRanking(School& school, const Request& request) {
                        request.number("idAluno"));
 }
 
-/// The app names a class by its teacher's id, so all of a teacher's classes rank together.
+/// The app names a class by its teacher's id, so all of a teacher's classes rank together. It names
+/// no viewer either, so a pupil who chose not to share is left out for everyone.
 template <Books books>
 QString classRanking(School& school, const Request& request) {
     const Rows rows = school.database.rows(withStandings + R"(
         SELECT standings.id, standings.name, min(classes.name), school_name, points,
                rank() OVER (ORDER BY points DESC)
         FROM standings JOIN enrolments ON pupil = standings.id JOIN classes ON classes.id = class
-        WHERE teacher = ? GROUP BY standings.id ORDER BY points DESC, standings.name)",
+        WHERE teacher = ? AND shares
+        GROUP BY standings.id ORDER BY points DESC, standings.name)",
                                            {bookOf(request, books), request.number("idGrupo")});
     return recordList(rows, {.between = u"*"});
 }

@@ -3,6 +3,7 @@
 #include "school/tests/school_fixture.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace varnel::school {
 namespace {
@@ -142,6 +143,48 @@ TEST_F(Requests, MalformedOnesAreRefusedAndChangeNothing) {
     EXPECT_EQ(changes(), before);
 }
 
+TEST_F(Requests, OnlyTheAppsTwoQueriesAreAnswered) {
+    const auto select = [this](const QString& field, const QString& query) {
+        return ask("select&campo=" + field + "&select=" + escaped(query));
+    };
+    const QString count = "conta";
+    const QString points = "PTS_EVOLUIR_BASE_1";
+    const QList<std::tuple<QString, QString, QString>> answered{
+        {count, "SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'Estrela Nova'", "1"},
+        {count, "select count(id) conta from avatares where nome='It''s';", "0"},
+        {count, "SELECT\tCOUNT(*)\nAS conta FROM avatar WHERE nome = ''", "0"},
+        {points, "SELECT * FROM configuracao", "500"},
+        {points, "select chave, valor from tb_config where chave = 'PTS';", "500"}};
+    for (const auto& [field, query, payload] : answered)
+        EXPECT_EQ(select(field, query), payload) << query.toStdString();
+    const QList<std::pair<QString, QString>> refused{
+        {count, "SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'x"},
+        {count, "SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'x'; DROP TABLE x"},
+        {count, "SELECT COUNT(*) AS conta FROM users WHERE nome = 'x'"},
+        {count, "SELECT COUNT(*) AS conta FROM avatar WHERE nome = x"},
+        {points, "SELECT * FROM configuracao WHERE 1 = 1 OR x = 'y'"},
+        {points, "SELECT * FROM users"},
+        {points, "SELECT FROM configuracao"}};
+    for (const auto& [field, query] : refused)
+        EXPECT_THROW(select(field, query), BadRequest) << query.toStdString();
+}
+
+TEST_F(Requests, AQueryOfAMegabyteIsReadAtOnce) {
+    const QString avatars = QString("avatar").repeated(170'000);
+    const QString settings = QString("config").repeated(170'000);
+    const QStringList commands{
+        "select&campo=conta&select=SELECT COUNT(*) AS conta FROM " + avatars + " x",
+        "select&campo=conta&select=SELECT COUNT(*) AS conta FROM a WHERE nome = '" + avatars,
+        "select&campo=PTS_EVOLUIR_BASE_1&select=SELECT * FROM " + settings + " x",
+        "select&campo=PTS_EVOLUIR_BASE_1&select=SELECT " + QString("a ").repeated(500'000)};
+    for (const QString& command : commands) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THROW(ask(command), BadRequest);
+        EXPECT_LT(clock.elapsed(), 1000) << command.first(60).toStdString();
+    }
+}
+
 using Progress = SchoolFixture;
 
 TEST_F(Progress, APropertyIsReplacedWholeAndAnAnswerByItsKey) {
@@ -253,6 +296,11 @@ TEST_F(Rankings, APupilWhoDoesNotShareIsSeenOnlyByThemselves) {
     school.database.run("UPDATE accounts SET shares = 0 WHERE id = 1002");
     EXPECT_TRUE(ask("ranking_escola&idEscola=1&idAluno=1002").contains("Marina"));
     EXPECT_FALSE(ask("ranking_escola&idEscola=1&idAluno=1001").contains("Marina"));
+    // A class's ranking names no viewer, so nobody sees them there.
+    const QString ofClass = ask("ranking_grupo&idGrupo=2001");
+    EXPECT_EQ(column(ofClass, 0).size(), 12);
+    EXPECT_FALSE(ofClass.contains("Marina"));
+    EXPECT_FALSE(ask("ranking_grupo_livro&idGrupo=2001&idLivro='10'").contains("Marina"));
 }
 
 class Messages : public SchoolFixture {

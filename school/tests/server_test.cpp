@@ -3,13 +3,18 @@
 #include "school/tests/school_fixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSslSocket>
+#include <QTimer>
 
 namespace varnel::school {
 namespace {
+
+using namespace std::chrono_literals;
 
 const QString commandPath = "/orvovarnelnew/ws/executa.aspx?comando=";
 
@@ -21,13 +26,14 @@ struct Response {
 };
 
 /// Gets `address`, or posts `form` to it, trusting only the certificate in `dataFolder`.
-Response fetch(const QString& dataFolder, const QString& address, const QByteArray& form = {}) {
+Response fetch(const QString& dataFolder, const QString& address, const QByteArray& form = {},
+               std::chrono::milliseconds patience = 30s) {
     QNetworkRequest request{QUrl(address)};
     QSslConfiguration tls = request.sslConfiguration();
     tls.setCaCertificates(QSslCertificate::fromData(readFile(dataFolder + "/certificate.pem")));
     request.setSslConfiguration(tls);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setTransferTimeout();
+    request.setTransferTimeout(int(patience.count()));
 
     QNetworkAccessManager network;
     QNetworkReply* reply = form.isEmpty() ? network.get(request) : network.post(request, form);
@@ -37,10 +43,81 @@ Response fetch(const QString& dataFolder, const QString& address, const QByteArr
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
 
+quint16 portOf(const Server& server) {
+    return QUrl(server.rootAddress()).port();
+}
+
+/// Runs the event loop until `done` holds, for at most `limit`.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(10ms);
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+using Clients = std::vector<std::unique_ptr<QAbstractSocket>>;
+
+bool allClosed(const Clients& clients) {
+    return std::ranges::all_of(clients, [](const auto& client) {
+        return client->state() == QAbstractSocket::UnconnectedState;
+    });
+}
+
+constexpr int burstSize = 30;
+
+Clients connectedClients(quint16 port) {
+    Clients clients;
+    for (int made = 0; made < burstSize; ++made) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(clients.back()->waitForConnected());
+    }
+    return clients;
+}
+
+// Bursts of clients that leave their handshake unfinished, each in its own way. Each returns the
+// clients that are still connected.
+
+Clients openAndClose(quint16 port) {
+    for (const auto& client : connectedClients(port))
+        client->close();
+    return {};
+}
+
+Clients refuseTheCertificate(quint16 port) {
+    Clients clients;
+    for (int made = 0; made < burstSize; ++made) {
+        // Trusting only the system's authorities, a client refuses the school's own certificate.
+        auto client = std::make_unique<QSslSocket>();
+        client->connectToHostEncrypted("127.0.0.1", port);
+        clients.push_back(std::move(client));
+    }
+    EXPECT_TRUE(waitUntil([&] { return allClosed(clients); }, 10s));
+    return {};
+}
+
+Clients stallMidHandshake(quint16 port) {
+    Clients clients = connectedClients(port);
+    for (const auto& client : clients) {
+        // The head of a record that announces a greeting which never comes.
+        client->write(QByteArray::fromHex("1603010200"));
+        client->waitForBytesWritten();
+    }
+    return clients;
+}
+
 class Https : public SchoolFixture {
 protected:
-    Response send(const QString& path, const QByteArray& form = {}) {
-        return fetch(data, server.rootAddress() + path, form);
+    Response send(const QString& path, const QByteArray& form = {},
+                  std::chrono::milliseconds patience = 30s) {
+        return fetch(data, server.rootAddress() + path, form, patience);
     }
 
     const QString data = folder.filePath("data");
@@ -77,6 +154,51 @@ TEST_F(Https, AFailureHasAnErrorStatusAndNoPayload) {
         send(commandPath + "gravaDados&vlr=dic_1002_10_1&texto_gravar=S&pontosRankDic=80").status,
         500);
     EXPECT_EQ(send(commandPath + "pega_rank&id_avatar=2").payload(), "0|0|0");
+}
+
+TEST_F(Https, ServesWithinASecondAfterABurstOfUnfinishedHandshakes) {
+    const std::pair<const char*, Clients (*)(quint16)> bursts[]{
+        {"opened and closed", openAndClose},
+        {"refusing the certificate", refuseTheCertificate},
+        {"stalled mid-handshake", stallMidHandshake}};
+    for (const auto& [name, burst] : bursts) {
+        SCOPED_TRACE(name);
+        const Server fresh(school, loadOrMakeIdentity(data), 0);
+        const Clients left = burst(portOf(fresh));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(fetch(data, fresh.rootAddress() + "/", {}, 1s).status, 200);
+        EXPECT_LT(clock.elapsed(), 1000);
+    }
+}
+
+TEST_F(Https, DropsAHandshakeThatStalls) {
+    const Server hasty(school, loadOrMakeIdentity(data), 0, 100ms);
+    const Clients stalled = stallMidHandshake(portOf(hasty));
+    EXPECT_TRUE(waitUntil([&] { return allClosed(stalled); }, 5s));
+}
+
+TEST_F(Https, ARequestLargerThanAnyTheAppSendsIsRefusedAndChangesNothing) {
+    // The Lab's longest take, 25 s at 48 kHz, in bytes whose base64 form is all "+", which a form
+    // percent-encodes: the largest request the app can send.
+    const QByteArray longestTake =
+        "data:audio/wav;base64," + QByteArray("\xfb\xef\xbe").repeated(800'015).toBase64();
+    const QByteArray takeForm = "imageData=" + QUrl::toPercentEncoding(longestTake);
+    ASSERT_GT(takeForm.size(), 9'600'000);
+    EXPECT_EQ(send(commandPath + "gravaAudio&nome=take_1001", takeForm).payload(), "1");
+
+    const auto changes = [this] { return school.database.value("SELECT total_changes()").toInt(); };
+    const int before = changes();
+    const QByteArray tooLarge(50'000'000, 'A');
+    const std::pair<QString, QByteArray> requests[]{
+        {"gravaAudio&nome=take_1001", "imageData=data%3Aaudio%2Fwav%3Bbase64%2C" + tooLarge},
+        {"gravaDados&vlr=x", "texto_gravar=" + tooLarge},
+        {"gravaDados&vlr=x&texto_gravar=S", QByteArray(tooLarge.size(), '&')},
+        {"gravaDados&vlr=x&texto_gravar=" + tooLarge.first(12'000'000), {}}};
+    for (const auto& [command, form] : requests)
+        EXPECT_EQ(send(commandPath + command, form).status, 413) << command.left(40).toStdString();
+    EXPECT_EQ(changes(), before);
+    EXPECT_TRUE(send(commandPath + "pegaAudio&nome=take_1001").payload() == longestTake);
 }
 
 TEST(Certificate, IsKeptUntilDamagedAndItsKeyIsPrivate) {

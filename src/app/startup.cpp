@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/storage_notice.h"
 #include "platform/device/device.h"
 
 namespace varnel {
@@ -12,6 +13,7 @@ SCENE_TYPE(inicio)
 
 void ScriptAbertura::onCreate() {
     device::keepAwake();
+    StorageNotice::keepOnTop();
     scenes::load("menu");
 }
 

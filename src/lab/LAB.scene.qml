@@ -27,7 +27,19 @@ Scene {
             height: 128
 
             Rectangle { x: 100; y: parent.height - 14; width: 24; height: 24; rotation: 45; color: Theme.paper }
-            Heading { anchors.fill: parent; text: "Listen.\nSpeak.\nHear yourself!"; size: 26; color: Theme.teal }
+            Heading { visible: !parrotsNotice.visible; anchors.fill: parent; text: "Listen.\nSpeak.\nHear yourself!"; size: 26; color: Theme.teal }
+
+            BodyText {
+                id: parrotsNotice
+                objectName: "parrotsStorageNotice"
+                Node.active: false
+                anchors { fill: parent; margins: 12 }
+                size: Theme.smallSize
+                color: Theme.wrong
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 16
+            }
         }
 
         Grid {
@@ -56,7 +68,7 @@ Scene {
         objectName: "controleLab"
 
         DataLab {}
-        RecordingSender {}
+        RecordingSender { storageNotices: [parrotsNotice, panel.storageNotice] }
 
         TelaLessons {
             id: list

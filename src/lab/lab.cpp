@@ -5,6 +5,7 @@
 #include "lab/list/data_lab.h"
 #include "lab/list/tela_lessons.h"
 #include "lab/requests.h"
+#include "platform/audio/microphone.h"
 #include "platform/platform.h"
 #include "progress/progress_services.h"
 #include "shared/books.h"
@@ -40,6 +41,7 @@ QString Lab::CodParaLivro(int livro) const {
 }
 
 void Lab::onEnable() {
+    audioButtonsFree = true; // As the new lesson's buttons are.
     prefs::setString(entryTimeKey, ProgressServices::gravaHora());
     nomeLivroTxt = Node::find("nomeLivro_text");
     nomeLessonTxt = Node::find("nomeLicao_text");
@@ -65,6 +67,8 @@ void Lab::onStart() {
     btPause.setInteractable(false);
     btPause.hide();
     start(AutorizarMicrofone());
+    connect(&microphone(), &Microphone::devicesChanged, this, &Lab::showMicrophone);
+    showMicrophone();
 }
 
 void Lab::onDisable() {
@@ -78,7 +82,7 @@ QString Lab::pictureAddress(const QString& file) {
 }
 
 Routine Lab::loadImagemLab(QString url, Image imagem) {
-    const HttpReply reply = co_await http::get(url);
+    const HttpReply reply = co_await http::download(url);
     if (!reply.ok())
         lab::logFailure(url, reply.error);
     else if (!imagem.setEncoded(reply.body))

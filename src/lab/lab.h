@@ -47,8 +47,13 @@ public:
 
     // Recording: controller/lab_recording.cpp
     static Routine preparaGravarSom();
-    static Routine AguardaEnvioAudioOrvo(lab::Recording recording);
-    static Routine EnviaAudioOrvo(lab::Recording recording);
+    /// Whether the school took the take.
+    static Task<bool> AguardaEnvioAudioOrvo(lab::Recording recording);
+    static Task<bool> EnviaAudioOrvo(lab::Recording recording);
+    /// Gives a record button of a new item the look of the microphone's presence.
+    static void fitToMicrophone(const Button& button);
+    /// Whether a take of the item's recording, such as "PL1-L1-A1-A-a1", reached the school.
+    static bool wasSent(const QString& recording);
 
     static QString pictureAddress(const QString& file);
     static Routine loadImagemLab(QString url, Image imagem);
@@ -73,6 +78,8 @@ private:
 
     // The lock and the time bar: controller/lab_transport.cpp
     static void desativaBotoesDeAudio();
+    static void setAudioButtonsInteractable(bool interactable);
+    static void showButtonState(const Button& button, bool isFree);
     static Routine ativaBotoesDeAudio(double tempo);
     static void unlockAfter(double seconds = 0.1);
     static void showBar(Audio audio, const QString& name);
@@ -88,8 +95,11 @@ private:
 
     Routine AutorizarMicrofone();
     static void GravarAudio();
-    static void verificaMicrofone();
+    static bool verificaMicrofone();
+    static void showMicrophone();
     static void saveAndSend(const Pcm& heard);
+    /// The school holds this take: the device needs it no more, and its item shows it.
+    static void confirmAtSchool(const lab::Recording& confirmed);
     static void DeletarAudioLocal(const lab::Recording& confirmed);
 
     Routine fechaLab();
@@ -107,13 +117,14 @@ private:
     static inline QString idAluno;
     /// The chosen book's abbreviation, as the lesson list stored it.
     static inline QString Sigla;
-    /// Whether the last recording found a microphone.
+    /// Record buttons work only while it is set.
     static inline bool micConnected = false;
     static inline AudioClip audioClip; ///< The last one loaded from the school.
     static inline AudioClip bipGravarAudio;
     static inline RoutineHandle coroutineContaTempoAudio;
     static inline Tween moverBarra;
     static inline int locksTaken = 0;
+    static inline bool audioButtonsFree = true;
     static inline bool estaGravando = false;
     static inline bool tocandoAudioEmSequencia = false;
     static inline bool pausado = false;

@@ -6,7 +6,7 @@ import Varnel.Theme
 Scrim {
     id: panel
 
-    property alias figure: figure.source
+    property alias figure: figure
     property alias progressText: progressText.text
     property alias name: name
     property alias level: level

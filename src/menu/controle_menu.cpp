@@ -1,6 +1,7 @@
 #include "menu/controle_menu.h"
 
 #include "app/account.h"
+#include "app/avatars.h"
 #include "menu/connection.h"
 #include "progress/keys.h"
 #include "progress/progress_services.h"
@@ -51,6 +52,20 @@ void ControleMenu::showAvatar() {
     avatarRosto.setSource(QString("Imagens/capacetePersonagem") + (isBoy ? '1' : '2'));
     avatares.value(0).setActive(isBoy);
     avatares.value(1).setActive(!isBoy);
+    showFigures(1); // The gender's first avatar wears the same head.
+}
+
+void ControleMenu::showChosenAvatar() {
+    avatarRosto.setSource(avatars::head(prefs::getString("sexo"), Avatar.Classe));
+    showFigures(Avatar.Classe);
+}
+
+void ControleMenu::showFigures(int number) {
+    const QString figure = avatars::figure(prefs::getString("sexo"), number);
+    for (const Node& shown : avatares)
+        if (shown.isActiveSelf())
+            Image(shown).setSource(figure);
+    avatarPanelFigure.setSource(figure);
 }
 
 Routine ControleMenu::Tempo() {

@@ -19,6 +19,8 @@ public:
     /// The boy's figure and the girl's.
     SCENE_NODES(Node, avatares)
     SCENE_NODE(Image, avatarRosto)
+    /// The figure on the avatar panel.
+    SCENE_NODE(Image, avatarPanelFigure)
     SCENE_NODE_AS(Label, Nome, nome)
     SCENE_NODE(Label, txtAvatarClasse)
     SCENE_NODE_AS(Label, Desafio, desafio)
@@ -105,6 +107,9 @@ private:
 
     void readUser();
     void showAvatar();
+    /// The pupil's own avatar, once the school has said which one they chose.
+    void showChosenAvatar();
+    void showFigures(int number);
     Routine Tempo();
     void openOverlay(const QString& templateName, Node& overlay);
 

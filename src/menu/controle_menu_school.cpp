@@ -50,6 +50,7 @@ Task<bool> ControleMenu::fetchAvatar() {
     if (avatar) {
         Avatar = *avatar;
         TxtLevel.setText(QString::number(Avatar.Evolucao));
+        showChosenAvatar();
     } else {
         XPLabelHUD.setText({});
         ValorXP.setText({});

@@ -34,8 +34,8 @@ Scene {
 
             component Figure: Picture { Node.active: false; x: 110; y: parent.height - height - 6; width: 150; height: 230 }
 
-            Figure { id: boy; objectName: "avatarMenino"; source: "avatars/boy" }
-            Figure { id: girl; objectName: "avatarMenina"; source: "avatars/girl" }
+            Figure { id: boy; objectName: "avatarMenino"; source: "avatars/boy1" }
+            Figure { id: girl; objectName: "avatarMenina"; source: "avatars/girl1" }
         }
 
         Heading {
@@ -77,7 +77,6 @@ Scene {
     AvatarPanel {
         id: avatarPanel
         objectName: "pnlAvatar"
-        figure: hud.face.source.endsWith("1") ? boy.source : girl.source
         progressText: hud.points.text
         onDismissed: books.FecharPainel(avatarPanel)
     }
@@ -134,6 +133,7 @@ Scene {
 
             avatares: [boy, girl]
             avatarRosto: hud.face
+            avatarPanelFigure: avatarPanel.figure
             nome: hud.name
             valorXP: hud.points
             xpLabelHUD: hud.pointsCaption

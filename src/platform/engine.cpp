@@ -73,7 +73,7 @@ struct Engine::Services {
     }
 
     Clock clock;
-    PreferenceStore preferences{settings().dataFolder + "/preferences.sqlite"};
+    PreferenceStore preferences{"preferences.sqlite"};
     HttpClient http;
     Mixer mixer;
     std::optional<Speaker> speaker;
@@ -107,6 +107,7 @@ Engine::Engine(QQuickWindow& window, Settings settings) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     useSettings(std::move(settings));
     resources::mount();
+    files::makePrivate();
     SceneType::registerAll();
     services_ = std::make_unique<Services>(window);
 }
@@ -145,6 +146,7 @@ void Engine::frame() {
     the.lifeCycle.startNewcomers();
     aimCameras();
     the.animations.step();
+    the.preferences.retryWhenDue(the.clock.unscaledTime());
 }
 
 } // namespace varnel

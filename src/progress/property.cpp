@@ -19,10 +19,12 @@ QStringList entriesOf(const QString& list) {
     return list.isEmpty() ? QStringList() : list.split(separator);
 }
 
+/// Scores and stage numbers: digits alone, few enough for an int.
 bool isWholeNumber(const QString& text) {
-    bool ok = false;
-    text.toInt(&ok);
-    return ok;
+    constexpr qsizetype longestNumberDigits = 9;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return !text.isEmpty() && text.size() <= longestNumberDigits &&
+           std::ranges::all_of(text, isDigit);
 }
 
 bool isSound(Property property, const QString& entry) {
@@ -78,6 +80,22 @@ QString firstValue(Property property, int book) {
     case jaJogouAdventure: break;
     }
     return {};
+}
+
+bool isWellFormed(Property property, const QString& value) {
+    if (value.isEmpty())
+        return true;
+    if (property == jaJogouAdventure)
+        return value == done;
+    if (property == faseAtual)
+        return isWholeNumber(value) && value.toInt() >= 1 && value.toInt() <= stageCount;
+    // Counted before the split, which would copy a long reply entry by entry.
+    const qsizetype entryCount = entriesOf(firstValue(property, 0)).size();
+    if (value.count(separator) != entryCount - 1)
+        return false;
+    const QStringList entries = value.split(separator);
+    return std::ranges::all_of(entries,
+                               [&](const QString& entry) { return isSound(property, entry); });
 }
 
 QString completed(Property property, int book, const QString& value) {

@@ -37,6 +37,11 @@ QString baseName(Property property);
 /// What the property holds before anything was achieved in the book.
 QString firstValue(Property property, int book);
 
+/// Whether the school's value has the property's form: as many entries as its first value, each
+/// "S" or "N" in a completion list, a whole number in the best scores, a stage number from 1 to 3,
+/// or "S" for the Adventure's start. Empty, the school holds nothing yet, which is a form too.
+bool isWellFormed(Property property, const QString& value);
+
 /// `value` with every missing or damaged entry taken from the first value.
 QString completed(Property property, int book, const QString& value);
 

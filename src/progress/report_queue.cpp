@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QSet>
 
+#include <array>
+
 namespace varnel::progress {
 namespace {
 
@@ -26,10 +28,22 @@ constexpr ActivityNames namesOf(Activity activity) {
     return {"DICTATION_Rel", "dic_", "pontosRankDic", "Orvo Dictation"};
 }
 
+constexpr std::array uploadOrder{Activity::challenge, Activity::dictation};
+
+/// Where a game was played. The stage's games wait in queues of their own, so that whichever
+/// screen finally sends one sends it by the stage's rules. The queues of the activity list are
+/// also those that held every game before, and are sent as they always were.
+enum class Origin { activityList, stage };
+
+QString queueKey(Activity activity, Origin origin) {
+    const QString suffix = namesOf(activity).queueSuffix;
+    return bookAndPupilKey(origin == Origin::stage ? suffix + "Adv" : suffix);
+}
+
 /// A queue's preference: its entries, each led by "*".
 class Queue {
 public:
-    explicit Queue(Activity activity) : key_(bookAndPupilKey(namesOf(activity).queueSuffix)) {}
+    Queue(Activity activity, Origin origin) : key_(queueKey(activity, origin)) {}
 
     const QString& key() const { return key_; }
     QStringList entries() const { return prefs::getString(key_).split('*', Qt::SkipEmptyParts); }
@@ -109,8 +123,8 @@ Task<bool> deliver(ReportRecord record, Activity activity, Sender sender) {
 }
 
 /// Reads the queue anew for each record, so that a game queued meanwhile is sent too.
-Routine uploadQueue(Activity activity, Sender sender) {
-    const Queue queue(activity);
+Routine uploadQueue(Activity activity, Origin origin, Sender sender) {
+    const Queue queue(activity, origin);
     if (Claim::isOn(queue))
         co_return;
     const Claim claim(queue);
@@ -134,12 +148,17 @@ void queueReport(Activity activity, const QString& label, double score, const QS
                               .date = QDate::currentDate().toString("dd/MM/yyyy"),
                               .start = startTime,
                               .end = ProgressServices::gravaHora()};
-    Queue(activity).append(record.toEntry());
+    Queue(activity, isWithAdventure() ? Origin::stage : Origin::activityList)
+        .append(record.toEntry());
 }
 
 Routine uploadReports(Sender sender) {
-    co_await uploadQueue(Activity::challenge, sender);
-    co_await uploadQueue(Activity::dictation, sender);
+    for (const Activity activity : uploadOrder) {
+        // The stage sends only the games of its gates: a game of the list would get its mark.
+        if (sender != Sender::stage)
+            co_await uploadQueue(activity, Origin::activityList, sender);
+        co_await uploadQueue(activity, Origin::stage, Sender::stage);
+    }
 }
 
 } // namespace varnel::progress

@@ -23,7 +23,8 @@ struct ReportRecord {
     QString toEntry() const;
 };
 
-/// The screen that uploads a queue. The school's data has always differed a little by sender.
+/// The screen by whose rules a record is sent. The school's data has always differed a little by
+/// sender.
 enum class Sender { bookMenu, activityList, stage };
 
 /// "S", except that the stage marks a score below 70 with "N".

@@ -65,8 +65,13 @@ std::optional<Property> propertyNamed(const QString& name) {
     return found == allProperties.end() ? std::nullopt : std::optional(*found);
 }
 
+/// A value of the wrong form counts as a failed read, so that the copy keeps its own.
 Task<Answer> readFromSchool(Copy copy) {
-    const Answer answer = co_await Command("pegaDados").with("vlr", copy.name()).send();
+    Answer answer = co_await Command("pegaDados").with("vlr", copy.name()).send();
+    if (answer && !isWellFormed(copy.property(), answer.payload))
+        answer = {.error = QString("The school's %1 is of the wrong form (%2 characters)")
+                               .arg(baseName(copy.property()))
+                               .arg(answer.payload.size())};
     if (!answer) {
         logDebug("Could not read " + copy.name() + ": " + answer.error);
         copy.setKnowsSchoolValue(false);
@@ -105,12 +110,6 @@ Routine upload(Copy copy, QString text) {
     copy.setKnowsSchoolValue(isWritten);
     // The copy may have changed again while the request was under way.
     copy.setUnconfirmed(!isWritten || copy.text() != text || wouldBeLostToFirstPlay(copy));
-}
-
-bool isUsable(Property property, const QString& payload) {
-    bool isNumber = false;
-    payload.toInt(&isNumber);
-    return property != Property::faseAtual || payload.isEmpty() || isNumber;
 }
 
 } // namespace
@@ -155,8 +154,6 @@ Task<Answer> read(Property property) {
 
 void receive(Property property, const QString& payload) {
     const Copy copy(property);
-    if (!isUsable(property, payload))
-        return logDebug("The school's " + copy.name() + " is not a number");
     copy.isUnconfirmed() ? copy.mergeIn(payload) : copy.setText(payload);
     copy.setKnowsSchoolValue(true);
 }

@@ -28,9 +28,10 @@ void setDone(Property list, int entry);
 void startAfresh(Property property);
 bool isUnconfirmed(Property property);
 
-/// Asks for the school's value and leaves the copy as it is.
+/// Asks for the school's value and leaves the copy as it is. A value that lacks the property's
+/// form is a failed read.
 Task<Answer> read(Property property);
-/// Takes in the school's value: it replaces a confirmed copy and is merged into any other.
+/// Takes in a value that `read` gave: it replaces a confirmed copy and is merged into any other.
 void receive(Property property, const QString& payload);
 
 /// Writes the copy to the school. A failure is logged and mended by the next synchronisation.

@@ -46,8 +46,8 @@ TEST_F(CourseContent, TheBankHasEachBooksLessonsSentencesAndSpellings) {
     const auto tens = [](int lessons) { return QList<int>(lessons, 10); };
     const std::pair<QList<int>, int> expected[] = {
         {{13, 10, 12, 10, 11, 10, 12, 9, 11, 11, 10, 11}, 176},
-        {{11, 10, 12, 10, 10, 10, 10, 11, 12, 12, 11, 10}, 135},
-        {{12, 11, 12, 13, 11, 10, 12, 11, 12, 11, 11, 12}, 144},
+        {{11, 10, 12, 10, 10, 10, 10, 11, 12, 12, 11, 10}, 138},
+        {{12, 11, 12, 13, 11, 10, 12, 11, 12, 11, 11, 12}, 145},
         {{12, 11, 12, 9, 9, 11, 12, 12, 12, 9, 11, 11}, 131},
         {tens(8), 81},
         {tens(8), 83},
@@ -55,8 +55,8 @@ TEST_F(CourseContent, TheBankHasEachBooksLessonsSentencesAndSpellings) {
         {{9, 10, 10, 10, 10, 10, 10, 10, 10, 9, 10, 9}, 132},
         {tens(6), 60},
         {{10, 10, 10, 8, 9, 10}, 57},
-        {{10, 11, 11, 10, 12, 11, 10, 10, 11, 12, 11, 11}, 142},
-        {tens(12), 124},
+        {{10, 11, 11, 10, 12, 11, 10, 10, 11, 12, 11, 11}, 147},
+        {tens(12), 126},
     };
     ASSERT_THAT(bank.livros, SizeIs(std::size(expected)));
     for (int book = 0; book < bank.livros.size(); ++book) {

@@ -234,6 +234,31 @@ TEST_F(Activities, AQuestionTimesOutAfterTwentySecondsAndCountsAsWrong) {
     EXPECT_EQ(app.text("textoRodada") + " in " + app.text("contagem"), "2 / 20 in 20");
 }
 
+TEST_F(Activities, AWrongAnswerOrATimeOutShowsWhichAnswerWasRight) {
+    openList("aluno", 41);
+    app.tap("btCha2");
+    app.wait(1);
+    const auto marks = [&] {
+        QStringList shown;
+        for (const char* mark : {"a1Mark", "a2Mark", "a3Mark"})
+            if (app.sees(mark))
+                shown.append(mark);
+        return shown;
+    };
+    EXPECT_THAT(marks(), IsEmpty());
+    app.tap("a2");
+    EXPECT_THAT(marks(), ElementsAre("a1Mark", "a2Mark"))
+        << "The right answer and the wrong choice.";
+    app.wait(2.1);
+    EXPECT_THAT(marks(), IsEmpty()) << "The next question starts unmarked.";
+
+    app.wait(20);
+    EXPECT_THAT(marks(), ElementsAre("a1Mark")) << "A time-out shows the right answer alone.";
+    app.wait(4.1); // The time-out's verdict, then its sound's.
+    app.tap("a1");
+    EXPECT_THAT(marks(), ElementsAre("a1Mark"));
+}
+
 TEST_F(Activities, Book44AsksSixteenQuestionsInFourPhasesAndReportsTheFraction) {
     openList("aluno", 44);
     open("Lessons 1-3");

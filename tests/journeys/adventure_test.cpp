@@ -13,6 +13,7 @@ namespace {
 
 using progress::Property;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class Adventure : public MenuJourney {
 protected:
@@ -110,6 +111,9 @@ TEST_F(Adventure, AFirstPlayFromTheShelfToTheSecondStage) {
     EXPECT_EQ(app.text("numEstrelaTXT"), stars);
     app.waitFor("telaGameOver", timeAtCheckpoint.toInt() + 1);
     EXPECT_EQ(app.text("gameOverInfoTxt"), "Time's up");
+    EXPECT_TRUE(app.sees("text:Game over") && app.sees("text:Play again"))
+        << "The Adventure speaks English, whatever the language of the interface.";
+    EXPECT_EQ(prefs::getInt("Quintaro_idiomaSel"), 0);
     EXPECT_EQ(app.text("tempoTxt"), "0");
     playAgain();
 
@@ -197,6 +201,46 @@ TEST_F(Adventure, AScoreThatOnlyEqualsTheRecordChangesNothing) {
     app.frame();
     EXPECT_THAT(app.scenes(), ElementsAre("Modulos"));
     EXPECT_FALSE(progress::isDone(progress::value(Property::dicsCompletos), 0));
+}
+
+TEST_F(Adventure, AFailedGameThatCouldNotBeSentKeepsTheStagesRulesAfterARestart) {
+    openModules(41, "aluno");
+    chooseAdventure();
+    app.call("ScriptGeralAdv", "clickNovoAdventure", {2});
+    app.wait(0.5);
+    runOn();
+    app.tap("btFechaDicCha");
+    runOn();
+    app.tap("btFechaNewRecord");
+    app.waitFor("telaDicCha");
+
+    wire.setOffline(true);
+    app.tap("text:Challenge - Unit 3");
+    app.wait(0.5);
+    pupil::playChallenge(app, 2, 20);
+    leaveActivityBy("btGravaDados");
+    // A game of the activity list, queued by an earlier version of the app.
+    const QString listQueue = "411001CHALLENGE_Rel";
+    prefs::setString(listQueue,
+                     prefs::getString(listQueue) + "*41|4%20-%205|65|01/03/2026|09:05:00|09:10:30");
+
+    wire.restore();
+    wire.takeRequests();
+    app.restart();
+    app.waitForScene("menuLogado");
+    app.wait(2.1);
+    const QStringList sent = wire.takeRequests();
+    EXPECT_THAT(
+        sent.filter("gravaDados&vlr=cha_"),
+        UnorderedElementsAre("gravaDados&vlr=cha_1001_41_3&texto_gravar=N&pontosRankCha=10",
+                             "gravaDados&vlr=cha_1001_41_4 - 5&texto_gravar=S&pontosRankCha=65"));
+    QStringList lines;
+    for (const QString& line : sent.filter("trabalho_aluno&"))
+        lines.append(line.section("&score=", 1).section('&', 0, 0) + ' ' +
+                     line.section("&nivel=", 1));
+    EXPECT_THAT(lines, UnorderedElementsAre("10% Unit 3", "65% Lessons 4 - 5"));
+    EXPECT_EQ(schoolSays("pegaDados&vlr=cha_1001_41_3"), "N");
+    EXPECT_EQ(prefs::getString(listQueue) + prefs::getString("411001CHALLENGE_RelAdv"), "");
 }
 
 TEST_F(Adventure, TheControlsPanelPausesTheGame) {

@@ -118,7 +118,9 @@ TEST_F(BookMenu, ShowsTheAvatarItsExperienceAndTheUnreadCount) {
     EXPECT_EQ(app.text("textoQuantNovaMensagem"), "1");
     EXPECT_TRUE(app.sees("avatarMenino") && !app.sees("avatarMenina"));
 
-    wire.answer("pega_avatar", "5|Nina|1|1");
+    EXPECT_EQ(Image(app.node("avatarRosto")).source(), "avatars/boy1_head");
+
+    wire.answer("pega_avatar", "5|Nina|3|1");
     wire.answer("pega_rank", "50|100|150");
     wire.answer("select", "300");
     wire.answer("pega_mensagens_recebidas", "1|d|2|Ana|3|N|S*");
@@ -135,6 +137,9 @@ TEST_F(BookMenu, ShowsTheAvatarItsExperienceAndTheUnreadCount) {
     app.waitFor("pnlAvatar");
     EXPECT_EQ(app.text("Desafio") + ' ' + app.text("Dictation"), "50 XP 100 XP");
     EXPECT_EQ(app.text("TxtLevel"), "2");
+    for (const char* figure : {"avatarMenino", "avatarPanelFigure"})
+        EXPECT_EQ(Image(app.node(figure)).source(), "avatars/boy3") << figure;
+    EXPECT_EQ(Image(app.node("avatarRosto")).source(), "avatars/boy3_head");
 
     wire.answer("pega_avatar", "5|Nina|1|5");
     reopen();

@@ -37,7 +37,7 @@ protected:
     }
 
     void playSpelling(int mistakes) {
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < children::topScore; ++round) {
             const QString word = listen("SpellingGame");
             if (round < mistakes)
                 tapOtherThan("tile_", word.left(1));

@@ -43,22 +43,22 @@ TEST_F(LabAnswers, TrueAndFalseMarksComeBack) {
 
 TEST_F(LabAnswers, TwoSheetsShareOneStore) {
     openLab(2);
-    openLesson(8);
+    openLesson(3);
     turnPages(3);
     app.choose("conteudoAtvCheck0", 4);
     turnPages(1);
     app.tap("ObjTF1-toggle");
     app.frame();
-    EXPECT_EQ(stored("PL3-L8-A4"), "PL3-L8-A4-d1=since|PL3-L08-5-t2-Y=S");
+    EXPECT_EQ(stored("PL3-L3-A4"), "PL3-L3-A4-d1=studied|PL3-L03-5-t2-Y=S");
 
-    reopen(8, 4);
+    reopen(3, 4);
     EXPECT_THAT(letters(2), ElementsAre("?", "T"));
     EXPECT_EQ(app.text("conteudoAtvCheck1"), "Choose...");
-    app.tap("PL3-L8-A4-check");
+    app.tap("PL3-L3-A4-check");
     EXPECT_TRUE(app.sees("markRight"));
-    app.tap("PL3-L8-A4-clear");
+    app.tap("PL3-L3-A4-clear");
     EXPECT_FALSE(app.sees("markRight") || app.sees("markWrong"));
-    EXPECT_EQ(app.text("conteudoAtvCheck0"), "since");
+    EXPECT_EQ(app.text("conteudoAtvCheck0"), "studied");
 }
 
 TEST_F(LabAnswers, AnyCaptionSurvivesAndClearingSavesOneAtATime) {

@@ -1,6 +1,7 @@
 #include "lab/lab_journey.h"
 
 #include "lab/items/item_templates.h"
+#include "lab/lab.h"
 #include "lab/lesson/names.h"
 #include "platform/storage/files.h"
 
@@ -18,6 +19,30 @@ QStringList textsThatDoNotFit() {
             texts << label.get("text").toString();
     }
     return texts;
+}
+
+/// The pages whose legend lacks one of their round buttons or names one that they do not have.
+QStringList pagesWithAWrongLegend() {
+    const QMap<QString, QString> entryOfIcon{{"volume_up", "listen"},
+                                             {"mic", "record"},
+                                             {"mic_off", "record"},
+                                             {"headset", "hearYourself"},
+                                             {"vpn_key", "answerKey"}};
+    QMap<QString, QSet<QString>> shown;
+    for (const Node& button : Node::findAll([](const Node& node) {
+             return node.isActive() && node.get("size").isValid() && node.get("iconName").isValid();
+         }))
+        for (Node above = button.parent(); above; above = above.parent())
+            shown[above.name()] << entryOfIcon.value(button.get("iconName").toString());
+
+    QStringList wrong;
+    for (const QVariant& page : Lab::atualAtividadeCarregada.get("pages").toList()) {
+        const QVariantMap described = page.toMap();
+        const QStringList legend = described["legend"].toStringList();
+        if (QSet(legend.begin(), legend.end()) != shown.value(described["name"].toString()))
+            wrong << described["name"].toString();
+    }
+    return wrong;
 }
 
 TEST_F(LabLessons, APupilListensSpeaksAnswersAndFindsItAllAgain) {
@@ -46,6 +71,8 @@ TEST_F(LabLessons, APupilListensSpeaksAnswersAndFindsItAllAgain) {
                                      "bipGravarAudio", "PL1-L1-A4-a5.mp3"));
     EXPECT_NEAR(storedSeconds("PL1-L1-A4-A-a2"), 10, 0.05);
     EXPECT_NEAR(storedSeconds("PL1-L1-A4-A-a4"), 10, 0.05);
+    EXPECT_THAT(Component::find<GTTTCT_1>()->node().get("sentTurns").toStringList(),
+                ElementsAre("PL1-L1-A4-A-a2", "PL1-L1-A4-A-a4"));
     app.tap("PL1-L1-A4-playAll");
     waitForUnlock();
     EXPECT_THAT(clips(), ElementsAre("PL1-L1-A4-a1.mp3", "somLab", "PL1-L1-A4-a3.mp3", "somLab",
@@ -81,13 +108,17 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
     QSet<QString> classesUsed;
     for (int book = 0; book < 3; ++book) {
         openLab(book);
+        QStringList titles;
         for (int number = 1; number <= 12; ++number) {
             const QString folder = prefs::getString("siglaLivro");
             SCOPED_TRACE(lab::layoutPath(folder, number).toStdString());
             app.log();
             openLesson(number);
+            titles << app.text("nomeLicao_text");
+            EXPECT_TRUE(titles.last().startsWith(QString("LESSON %1 - ").arg(number)));
             EXPECT_THAT(app.log().filter(complaint), IsEmpty());
             EXPECT_THAT(textsThatDoNotFit(), IsEmpty());
+            EXPECT_THAT(pagesWithAWrongLegend(), IsEmpty());
             EXPECT_GE(app.node("pager").get("count").toInt(), 4);
             EXPECT_THAT(Node::findAll([](const Node& node) {
                             return Image(node).source() == "lab/placeholder";
@@ -109,6 +140,7 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
                     << name.toStdString();
             closeLesson();
         }
+        EXPECT_EQ(titles.removeDuplicates(), 0) << "Book " << book;
     }
     for (const char* name : {"PGOCT_1",
                              "PGOCT_3",
@@ -131,6 +163,34 @@ TEST_F(LabLessons, EveryLessonOpensWithAllItsSoundsAndPictures) {
                              "AtividadeCheck2",
                              "AtividadeTrueFalse"})
         EXPECT_TRUE(classesUsed.contains(name)) << "No lesson uses " << name;
+}
+
+TEST_F(LabLessons, TheLegendExplainsTheRoundButtonsOfThePageInView) {
+    const auto legend = [this] {
+        QStringList entries;
+        for (const char* entry : {"listen", "record", "hearYourself", "answerKey"})
+            if (app.sees(QString("legend-") + entry))
+                entries << entry;
+        return entries;
+    };
+    openLesson(1);
+    EXPECT_THAT(legend(), ElementsAre("listen", "record", "hearYourself"));
+    turnPages(1);
+    EXPECT_THAT(legend(), ElementsAre("listen", "record", "hearYourself", "answerKey"));
+    EXPECT_TRUE(app.sees("footer"));
+
+    turnPages(2); // A dialogue's buttons say what they do.
+    EXPECT_THAT(legend(), IsEmpty());
+    EXPECT_FALSE(app.sees("footer"));
+    app.tap("PL1-L1-A4-playAll");
+    app.waitFor("BarrasAudio", 1);
+    EXPECT_TRUE(app.sees("footer"));
+    waitForUnlock();
+    EXPECT_FALSE(app.sees("footer"));
+
+    closeLesson();
+    openLesson(2);
+    EXPECT_THAT(legend(), Not(IsEmpty()));
 }
 
 TEST_F(LabLessons, OtherBooksHaveAnEmptyListWithAWayBack) {

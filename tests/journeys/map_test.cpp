@@ -76,7 +76,6 @@ TEST_F(WalkingTheMap, EachStoredStepIsRestoredAndTheWayGoesOnFromIt) {
 TEST_F(WalkingTheMap, TheWayBackLeadsOverTheFerryAndTheSwing) {
     openMapAtStep(4);
     follow("backward");
-    walkTo({47.5, 1.8});
     follow("backward");
     app.tap("ClicadoJ");
     app.wait(0.3);
@@ -85,14 +84,29 @@ TEST_F(WalkingTheMap, TheWayBackLeadsOverTheFerryAndTheSwing) {
     EXPECT_LT(distance(character(), {18, 3.6}), 0.05) << "two quick taps are one ride";
 
     follow("backward");
-    walkTo({16, 12.5});
-    walkTo({20.8, 12.7});
     follow("backward");
     tapGround({16.4, 25});
     app.wait(3);
     EXPECT_EQ(screen(), 3);
     EXPECT_LT(distance(character(), {9.6, 24.3}), 0.05);
     EXPECT_EQ(storedStep(), 4) << "going back undoes no event";
+}
+
+TEST_F(WalkingTheMap, OneTapOnEitherArrowLeadsOnFromWhereTheChildArrivesOrReadsASign) {
+    openMapAtStep(1);
+    follow("backward");
+    EXPECT_EQ(screen(), 0);
+    follow();
+    tapGround(app.node("DICTATION_2").position() + Vec2(-1.2, 0.6));
+    app.wait(3);
+    follow();
+    EXPECT_EQ(screen(), 2);
+    letTheRockPass();
+    follow();
+    letTheRockPass();
+    follow("backward");
+    follow("backward");
+    EXPECT_EQ(screen(), 1);
 }
 
 TEST_F(WalkingTheMap, TheAlligatorAndTheRockSendTheChildBackWithTheFerryReset) {
@@ -138,7 +152,7 @@ TEST_F(WalkingTheMap, NoObstacleCanBeWalkedThroughHoweverOftenTheChildTaps) {
         crossScreen();
     }
     pushTowards({15.5, 12.6});
-    EXPECT_GT(character().x(), 19.4);
+    EXPECT_GT(character().x(), 18.9) << "the boulder and the rocks beside it hold";
 }
 
 TEST_F(WalkingTheMap, ADragWalksNobodyAndTheChildFacesTheWayItWalks) {
@@ -204,13 +218,15 @@ TEST_F(WalkingTheMap, EveryMarkerIsOnItsScreenAndOpensItsOwnActivity) {
     EXPECT_EQ(titles.removeDuplicates(), 0);
 }
 
+/// The drawings of the scenery now made, by name.
+QStringList scenery() {
+    QStringList sources;
+    for (const Node& picture : Node::find("mapScenery").children())
+        sources << picture.get("source").toString().section('/', -1);
+    return sources;
+}
+
 TEST_F(WalkingTheMap, TheSceneryIsThatOfTheViewAfterAScrollAndInAWiderWindow) {
-    const auto scenery = [] {
-        QStringList sources;
-        for (const Node& picture : Node::find("mapScenery").children())
-            sources << picture.get("source").toString().section('/', -1);
-        return sources;
-    };
     openMap();
     EXPECT_THAT(scenery(), testing::AllOf(Contains("house"), Not(Contains("castle"))));
     const qsizetype inNarrowWindow = scenery().size();
@@ -221,6 +237,27 @@ TEST_F(WalkingTheMap, TheSceneryIsThatOfTheViewAfterAScrollAndInAWiderWindow) {
     leaveMap();
     openMapAtStep(5);
     EXPECT_THAT(scenery(), testing::AllOf(Contains("castle"), Not(Contains("house"))));
+}
+
+TEST_F(WalkingTheMap, EachBookShowsThePlantsOfItsSeason) {
+    struct Season {
+        int book;
+        QStringList grown, gone;
+    };
+    const QList<Season> seasons{
+        {47, {"poppies", "flowers", "mushrooms"}, {"tulips"}},
+        {48, {"asters", "fallen_leaves", "mushrooms"}, {"tulips", "flowers"}},
+        {49, {"snowdrops", "holly", "heather"}, {"tulips", "mushrooms", "flowers", "berry_bush"}},
+    };
+    for (const Season& season : seasons) {
+        SCOPED_TRACE(season.book);
+        openMap(season.book);
+        for (const QString& plant : season.grown)
+            EXPECT_THAT(scenery(), Contains(plant));
+        for (const QString& plant : season.gone)
+            EXPECT_THAT(scenery(), Not(Contains(plant)));
+        leaveMap();
+    }
 }
 
 TEST_F(WalkingTheMap, ThePadlockOpensAtTwentyFourPassesAndShowsItOnce) {

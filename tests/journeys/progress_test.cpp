@@ -241,14 +241,59 @@ TEST_F(Progress, AnAdventureBegunOfflineIsNotTakenForAFirstPlayLater) {
     EXPECT_EQ(atSchool("faseAtual" + key), "2");
 }
 
-TEST_F(Progress, AnyPayloadLeadsOnAndAnOddStageNumberCountsAsTheFirst) {
+TEST_F(Progress, AnyPayloadLeadsOnAndOnlyAStageNumberChangesTheStage) {
     openActivityList(10, "novato");
-    const std::pair<const char*, int> cases[] = {{"3", 3}, {"x|", 3}, {"9", 1}, {"2", 2}, {"", 1}};
+    const std::pair<const char*, int> cases[] = {{"3", 3}, {"x|", 3}, {"9", 3}, {"2", 2}, {"", 1}};
     for (const auto& [payload, stage] : cases) {
         wire.answer("pegaDados", payload);
         synchroniseAgain();
         EXPECT_EQ(progress::currentStage(), stage) << payload;
     }
+    prefs::setInt("faseAtual" + key, 9);
+    EXPECT_EQ(progress::currentStage(), 1);
+}
+
+TEST_F(Progress, AReplyOfTheWrongFormIsAFailedReadAndEveryCopyStays) {
+    const std::pair<Property, QString> atSchool[] = {
+        {Property::chasCompletos, "S|S|S|S|S|N|S|S|S|N|S|N"},
+        {Property::dicsCompletos, passed({1, 2})},
+        {Property::adventureFaseCompleta, "S|N|N|N|N|N"},
+        {Property::bestScore, "50|60|0"},
+        {Property::faseAtual, "2"},
+        {Property::dicsCompletosSemAdv, passed({3})},
+        {Property::chasCompletosSemAdv, "S|S|S|S|S|N|S|S|S|N|S|N"},
+        {Property::jaJogouAdventure, "S"},
+    };
+    for (const auto& [property, value] : atSchool)
+        setAtSchool(progress::baseName(property) + key, value);
+    openActivityList(10, "novato");
+
+    const auto page = [](const QByteArray& payload) {
+        return HttpReply::withStatus(200, "<span id=\"Label1\">" + payload + "</span>");
+    };
+    QByteArray binary;
+    for (int byte = 0; byte < 256; ++byte)
+        if (byte != '<')
+            binary += char(byte);
+    const QByteArray replies[] = {
+        "||||",
+        binary,
+        QByteArrayList(5000, "S").join('|'),
+        QByteArray(50 * 1024 * 1024, 'S'),
+    };
+    for (const QByteArray& reply : replies) {
+        wire.reply("pegaDados", page(reply));
+        synchroniseAgain();
+        for (const auto& [property, value] : atSchool)
+            EXPECT_EQ(progress::storedValue(property), value)
+                << progress::baseName(property).toStdString() << " after "
+                << reply.left(20).toStdString();
+    }
+
+    // Nor does a pass merge such a reply in before it is sent.
+    wire.reply("pegaDados", page(replies[2]));
+    handOff("D", 4, 100);
+    EXPECT_EQ(progress::storedValue(Property::dicsCompletosSemAdv), passed({3, 5}));
 }
 
 TEST_F(Progress, ATypedUserNameCannotAddAParameter) {

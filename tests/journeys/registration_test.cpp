@@ -378,5 +378,24 @@ TEST_F(Recovering, TheMailedPasswordSignsIn) {
     app.waitForScene("menuLogado");
 }
 
+TEST_F(Recovering, TheCoverTakesEveryTapAndKeyWhileThePasswordIsMailed) {
+    press("BtnEsqueceuSenha");
+    app.type("inputEmailRecuperaSenha", "aluno@example.com");
+    const QPointF send = app.reach("recoverySend");
+    wire.hold("envia_email");
+    app.tapAt(send);
+    app.wait(1);
+    EXPECT_TRUE(app.sees("TelaLoad") && app.showsSpinner());
+    app.tapAt(send);
+    app.key("Return");
+    app.wait(1);
+
+    wire.letGo();
+    app.wait(1);
+    EXPECT_THAT(wire.takeRequests("envia_email"), SizeIs(1));
+    EXPECT_FALSE(app.sees("TelaLoad"));
+    EXPECT_EQ(app.text("tituloConfiraEmail"), "Check your email");
+}
+
 } // namespace
 } // namespace varnel

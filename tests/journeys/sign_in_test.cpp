@@ -82,6 +82,33 @@ TEST_F(SigningIn, ASavedPupilWhoIsRefusedOrCannotBeDecryptedGetsTheForm) {
     app.waitForScene("menuLogado");
 }
 
+TEST_F(SigningIn, ASavedPupilEntersOnTheStoredRecordWhateverElseTheSchoolAnswers) {
+    signInAs("aluno");
+    const QString stored = prefs::getString("AlunoLogado");
+    const QString books = prefs::getString("IdLivrosCadastrados");
+    const auto page = [](const QByteArray& payload) {
+        return HttpReply::withStatus(200, "\"Label1\">" + payload + '<');
+    };
+    constexpr qsizetype hugeBytes = 50 * 1024 * 1024;
+    const HttpReply replies[] = {
+        page("7*N*too*short"),
+        page(""),
+        page(QByteArray("\x01\xff\xfe*\x00\x7f", 6)),
+        page(QByteArray(hugeBytes, 'x')),
+        HttpReply::withStatus(200, "<html>A hotel's welcome page</html>"),
+        HttpReply::withStatus(200, QByteArray(hugeBytes, '*')),
+        HttpReply::withStatus(502),
+    };
+    for (const HttpReply& reply : replies) {
+        wire.reply("login", reply);
+        app.restart();
+        app.waitForScene("menuLogado", 7);
+        EXPECT_EQ(prefs::getString("loginSalvo"), "sim") << reply.body.left(20).toStdString();
+        EXPECT_EQ(prefs::getString("AlunoLogado"), stored);
+        EXPECT_EQ(prefs::getString("IdLivrosCadastrados"), books);
+    }
+}
+
 TEST_F(SigningIn, EachBadReplyGivesItsMessageAndStoresNothing) {
     waitForLoginForm();
     const auto page = [](const QString& payload) {

@@ -1,9 +1,20 @@
 #include "support/journey.h"
+#include "support/preferences_file.h"
 
+#include "platform/storage/damaged_preferences.h"
 #include "platform/storage/files.h"
 #include "platform/storage/secrets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varnel {
 namespace {
@@ -21,18 +32,256 @@ TEST_F(Storage, PreferencesKeepTheirTypeAndCaseAcrossARestart) {
     EXPECT_EQ(prefs::getString("empty", "absent"), "");
 }
 
-TEST(DamagedPreferences, AreSetAsideAndTheAppStarts) {
+TEST_F(Storage, ChangesThatStorageRefusesAreReadAsMadeAndWrittenWithTheNextOne) {
+    prefs::setString("removed", "kept until now");
+    PreferencesFile storage(app.dataFolder());
+    storage.lock();
+    prefs::setInt("score", 80);
+    prefs::remove("removed");
+    EXPECT_TRUE(prefs::cannotSave());
+    EXPECT_EQ(prefs::getInt("score"), 80);
+    EXPECT_FALSE(prefs::has("removed"));
+    EXPECT_FALSE(storage.stored("score").isValid());
+
+    storage.letGo();
+    prefs::setString("next", "x");
+    EXPECT_FALSE(prefs::cannotSave());
+    EXPECT_EQ(storage.stored("score").toInt(), 80);
+    EXPECT_FALSE(storage.stored("removed").isValid());
+    EXPECT_EQ(storage.stored("next").toString(), "x");
+}
+
+/// Files and folders that refuse every change, to root as well, for as long as this lives: a
+/// read-only disk. Not every file system can do it.
+class Frozen {
+public:
+    bool freeze(const QString& path) {
+        if (!setImmutable(path, true))
+            return false;
+        paths_.append(path);
+        return true;
+    }
+
+    ~Frozen() {
+        for (const QString& path : paths_)
+            setImmutable(path, false);
+    }
+
+private:
+    static bool setImmutable(const QString& path, bool isImmutable) {
+        const int opened = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        bool isSet = opened >= 0 && ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isSet = isSet && ioctl(opened, FS_IOC_SETFLAGS, &flags) == 0;
+        if (opened >= 0)
+            ::close(opened);
+        return isSet;
+    }
+
+    QStringList paths_;
+};
+
+TEST(ReadOnlyStorage, WhatTheFileHoldsIsReadAndChangesWaitInMemory) {
     const QTemporaryDir data;
-    QFile file(data.filePath("preferences.sqlite"));
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write(QByteArray(5000, 'x'));
-    file.close();
+    {
+        const Driver app({.data = data.path()});
+        prefs::setString("loginSalvo", "sim");
+        prefs::setInt("score", 80);
+    }
+    auto frozen = std::make_unique<Frozen>();
+    for (const QString& path : {data.path(), data.filePath("preferences.sqlite")})
+        if (!frozen->freeze(path))
+            GTEST_SKIP() << "This file system cannot make a file read-only to root";
 
     Driver app({.data = data.path()});
-    prefs::setInt("kept", 1);
+    EXPECT_EQ(prefs::getString("loginSalvo"), "sim");
+    EXPECT_EQ(prefs::getInt("score"), 80);
+    prefs::setInt("score", 90);
+    EXPECT_TRUE(prefs::cannotSave());
+
+    frozen.reset();
+    app.waitUntil([] { return !prefs::cannotSave(); }, 6);
     app.restart();
-    EXPECT_EQ(prefs::getInt("kept"), 1);
-    EXPECT_EQ(files::read("preferences.sqlite.damaged"), QByteArray(5000, 'x'));
+    EXPECT_EQ(prefs::getString("loginSalvo"), "sim");
+    EXPECT_EQ(prefs::getInt("score"), 90);
+}
+
+constexpr int entryCount = 50;
+
+QString entryKey(int index) {
+    return QString("entry%1").arg(index, 2, 10, QChar('0'));
+}
+
+/// Long enough that the entries take several pages of the file.
+QString entryValue(int index) {
+    return QString(500, QChar('a' + index % 26));
+}
+
+/// The entries that read as they were written.
+int entriesKept() {
+    int kept = 0;
+    for (int index = 0; index < entryCount; ++index)
+        if (prefs::has(entryKey(index))) {
+            EXPECT_EQ(prefs::getString(entryKey(index)), entryValue(index));
+            ++kept;
+        }
+    return kept;
+}
+
+QByteArray contentOf(const QString& file) {
+    QFile opened(file);
+    return opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+}
+
+void overwrite(const QString& file, qint64 at, const QByteArray& bytes) {
+    QFile opened(file);
+    ASSERT_TRUE(opened.open(QIODevice::ReadWrite) && opened.seek(at));
+    opened.write(bytes);
+}
+
+void rewrite(const QString& file, const QByteArray& bytes) {
+    QFile opened(file);
+    ASSERT_TRUE(opened.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    opened.write(bytes);
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(const QString& file);
+    int keptAtLeast;
+    int keptAtMost;
+    /// SQLite takes an empty file for an empty database.
+    bool isSetAside;
+    /// Whether the file's index of keys survives to name what was lost.
+    bool namesTheLost;
+};
+
+void cutInHalf(const QString& file) {
+    QFile::resize(file, QFileInfo(file).size() / 2);
+}
+
+void spoilHeader(const QString& file) {
+    overwrite(file, 0, QByteArray(100, '\xA5'));
+}
+
+void spoilAPage(const QString& file) {
+    overwrite(file, 5 * preferencePageBytes, QByteArray(preferencePageBytes, '\xA5'));
+}
+
+void putAFolderInItsPlace(const QString& file) {
+    QFile::remove(file);
+    QDir().mkdir(file);
+}
+
+const std::array damages{
+    Damage{"An empty file", [](const QString& file) { rewrite(file, {}); }, 0, 0, false, false},
+    Damage{"A file cut in half", cutInHalf, 15, 35, true, true},
+    Damage{"A bad header", spoilHeader, 50, 50, true, true},
+    Damage{"One bad page", spoilAPage, 40, 49, true, true},
+    Damage{"Nothing but garbage", [](const QString& file) { rewrite(file, QByteArray(5000, 'x')); },
+           0, 0, true, false},
+    Damage{"A folder in its place", putAFolderInItsPlace, 0, 0, true, false},
+};
+
+TEST(DamagedPreferences, KeepEveryEntryThatCanStillBeReadAndNameTheRest) {
+    static const QRegularExpression entryName("\\bentry\\d\\d\\b");
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const QTemporaryDir data;
+        const QString file = data.filePath("preferences.sqlite");
+        {
+            const Driver app({.data = data.path()});
+            for (int index = 0; index < entryCount; ++index)
+                prefs::setString(entryKey(index), entryValue(index));
+        }
+        damage.apply(file);
+        const QByteArray damaged = contentOf(file);
+
+        Driver app({.data = data.path()});
+        const int kept = entriesKept();
+        EXPECT_GE(kept, damage.keptAtLeast);
+        EXPECT_LE(kept, damage.keptAtMost);
+        const QStringList warnings = app.log().filter("damaged");
+        EXPECT_THAT(warnings, SizeIs(damage.isSetAside ? 1 : 0));
+        EXPECT_EQ(QFileInfo::exists(file + ".damaged-1"), damage.isSetAside);
+        EXPECT_EQ(contentOf(file + ".damaged-1"), damaged);
+        if (damage.namesTheLost) {
+            const QString report = warnings.value(0);
+            EXPECT_EQ(kept + report.count(entryName), entryCount) << report.toStdString();
+        }
+
+        prefs::setString("new", "x");
+        app.restart();
+        EXPECT_EQ(entriesKept(), kept);
+        EXPECT_EQ(prefs::getString("new"), "x");
+        // Nothing that damage made up came along.
+        EXPECT_THAT(PreferencesFile(data.path()).keys(), SizeIs(kept + 1));
+    }
+}
+
+TEST(DamagedPreferences, OnlyTheLastFewCopiesSetAsideAreKept) {
+    const QTemporaryDir data;
+    const QString file = data.filePath("preferences.sqlite");
+    const auto garbage = [](int round) { return QByteArray(5000, char('a' + round)); };
+    const int rounds = keptDamagedCopies + 2;
+    for (int round = 1; round <= rounds; ++round) {
+        rewrite(file, garbage(round));
+        const Driver app({.data = data.path()});
+    }
+    QStringList expected;
+    for (int round = rounds - keptDamagedCopies + 1; round <= rounds; ++round)
+        expected.append("preferences.sqlite.damaged-" + QString::number(round));
+    EXPECT_EQ(QDir(data.path()).entryList({"*.damaged*"}), expected);
+    EXPECT_EQ(contentOf(file + ".damaged-" + QString::number(rounds)), garbage(rounds));
+}
+
+/// As `ls -l` shows them.
+int modeOf(const QString& path) {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : -1;
+}
+
+void setMode(const QString& path, mode_t mode) {
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+TEST(PrivateData, TheDataFolderAndItsFilesAreTheUsersAloneWhateverTheUmask) {
+    const QTemporaryDir root;
+    const QString data = root.filePath("data");
+    const QStringList folders{"", "/Tracks", "/Tracks/Book 10"};
+    const QStringList files{"/preferences.sqlite", "/preferences.sqlite-wal",
+                            "/preferences.sqlite-shm", "/device.key", "/Tracks/Book 10/1.mp3"};
+    const QString elsewhere = root.filePath("elsewhere");
+    const auto expectPrivate = [&] {
+        for (const QString& folder : folders)
+            EXPECT_EQ(modeOf(data + folder), 0700) << folder.toStdString();
+        for (const QString& file : files)
+            EXPECT_EQ(modeOf(data + file), 0600) << file.toStdString();
+    };
+
+    const mode_t umaskBefore = umask(0);
+    {
+        const Driver app({.data = data});
+        prefs::setString("senhaTrilo", secrets::encrypt("password"));
+        files::write("Tracks/Book 10/1.mp3", "sound");
+        expectPrivate();
+    }
+    umask(umaskBefore);
+
+    // As an earlier version left them, with a link that leads out of the folder.
+    for (const QString& folder : folders)
+        setMode(data + folder, 0755);
+    for (const QString& file : files)
+        if (QFileInfo::exists(data + file)) // The logs go when the app closes.
+            setMode(data + file, 0644);
+    rewrite(elsewhere, "not the app's");
+    setMode(elsewhere, 0644);
+    ASSERT_TRUE(QFile::link(elsewhere, data + "/link"));
+
+    const Driver app({.data = data});
+    expectPrivate();
+    EXPECT_EQ(modeOf(elsewhere), 0644);
 }
 
 TEST_F(Storage, SecretsNeedTheDeviceKeyAndHashesAreSalted) {
@@ -41,7 +290,6 @@ TEST_F(Storage, SecretsNeedTheDeviceKeyAndHashesAreSalted) {
     EXPECT_EQ(secrets::decrypt(sealed), "pässword");
     EXPECT_EQ(secrets::decrypt("AAAA" + sealed), std::nullopt);
     EXPECT_EQ(secrets::decrypt(""), std::nullopt);
-    EXPECT_FALSE(QFile::permissions(files::absolutePath("device.key")) & QFile::ReadOther);
 
     const QString hash = secrets::hash("1234");
     EXPECT_NE(hash, secrets::hash("1234"));

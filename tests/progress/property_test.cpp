@@ -27,6 +27,39 @@ TEST(ProgressProperty, MergingLosesNothingOfEitherSide) {
         EXPECT_EQ(merged(property, local, remote), expected) << local << " with " << remote;
 }
 
+TEST(ProgressProperty, OnlyAValueOfThePropertysOwnFormIsTaken) {
+    const QString twelve = "S|S|S|N|S|N|S|S|S|N|S|N";
+    const struct {
+        Property property;
+        QString value;
+        bool isTaken;
+    } cases[] = {
+        {chasCompletos, twelve, true},
+        {dicsCompletosSemAdv, "N|N|N|N|N|N|N|N|N|N|N|N", true},
+        {dicsCompletos, twelve + "|S", false},
+        {chasCompletosSemAdv, twelve.mid(2), false},
+        {dicsCompletos, QString(twelve).replace('N', 'n'), false},
+        {adventureFaseCompleta, "S|N|N|N|N|N", true},
+        {adventureFaseCompleta, twelve, false},
+        {bestScore, "0|145|37", true},
+        {bestScore, "0|145", false},
+        {bestScore, "0|-5|37", false},
+        {bestScore, "0| 5|37", false},
+        {bestScore, "0|9999999999|37", false},
+        {faseAtual, "3", true},
+        {faseAtual, "0", false},
+        {faseAtual, "4", false},
+        {faseAtual, "+2", false},
+        {jaJogouAdventure, "S", true},
+        {jaJogouAdventure, "N", false},
+    };
+    for (const auto& [property, value, isTaken] : cases)
+        EXPECT_EQ(isWellFormed(property, value), isTaken)
+            << baseName(property).toStdString() << " = " << value.toStdString();
+    for (const Property property : allProperties)
+        EXPECT_TRUE(isWellFormed(property, "")) << "The school holds nothing yet";
+}
+
 TEST(ProgressProperty, AShortOrDamagedListIsCompletedFromItsFirstValue) {
     EXPECT_EQ(completed(dicsCompletosSemAdv, 10, "N|S"), "N|S|N|N|N|N|N|N|N|N|N|N");
     EXPECT_EQ(completed(chasCompletosSemAdv, 41, ""), "S|S|S|N|S|N|S|S|S|N|S|N");

@@ -16,9 +16,9 @@ void MapJourney::openMap(int book) {
     app.wait(2.4);
 }
 
-void MapJourney::openMapAtStep(int step) {
-    prefs::setInt(key("atual"), step);
-    openMap();
+void MapJourney::openMapAtStep(int step, int book) {
+    prefs::setInt(key("atual", book), step);
+    openMap(book);
 }
 
 void MapJourney::leaveMap() {
@@ -52,41 +52,30 @@ void MapJourney::drop(const QString& prop, const QString& target, int times) {
     }
 }
 
+void MapJourney::letTheRockPass() {
+    app.waitFor("pedraCai");
+    app.waitUntil([&] { return !app.sees("pedraCai"); });
+}
+
 void MapJourney::crossScreen() {
     switch (screen()) {
     case 0: drop("planks", "bridgeSite", 3); break;
-    case 1: walkTo({-1.5, 1.5}); break;
-    case 2:
-        walkTo({0.5, 12.3});
-        app.waitFor("pedraCai");
-        app.waitUntil([&] { return !app.sees("pedraCai"); });
-        walkTo({6.8, 13});
-        break;
+    case 2: letTheRockPass(); break;
     case 3:
         tapGround({10.8, 24.3});
         app.waitUntil([] { return character().x() > 15; }, 6);
         app.wait(1.2);
-        walkTo({20.8, 23});
         break;
     case 4:
         drop("wand", "boulder");
         app.wait(1);
-        walkTo({20.8, 12.7});
-        walkTo({16, 12.5});
         break;
     case 5:
         app.tap("ClicadoJ");
         app.wait(1.4);
         break;
-    case 6:
-        drop("hay", "ox", 3);
-        walkTo({47.5, 1.8});
-        break;
-    case 7:
-        drop("wateringCan", "thorns");
-        walkTo({47, 12.4});
-        walkTo({39.8, 12.4});
-        break;
+    case 6: drop("hay", "ox", 3); break;
+    case 7: drop("wateringCan", "thorns"); break;
     }
     follow();
 }

@@ -14,7 +14,7 @@ protected:
 
     /// From the book menu, until the stored step is restored.
     void openMap(int book = 47);
-    void openMapAtStep(int step);
+    void openMapAtStep(int step, int book = 47);
     void leaveMap();
 
     int screen() const { return app.get("DetectaColisao", "posAtual").toInt(); }
@@ -26,8 +26,11 @@ protected:
     /// Taps an arrow, and waits for the next screen.
     void follow(const QString& arrow = "forward");
     void drop(const QString& prop, const QString& target, int times = 1);
+    /// The rock of the third screen rolls across the way: this waits until it has just gone.
+    void letTheRockPass();
 
-    /// From the screen's arrival point to that of the next, solving whatever is still in the way.
+    /// From the screen's arrival point to that of the next, solving whatever is still in the way
+    /// and then tapping the arrow on.
     void crossScreen();
 };
 

@@ -4,12 +4,14 @@
 
 #include <QFile>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace varnel::bench {
 namespace {
 
 constexpr double kibibytesPerMebibyte = 1024;
+constexpr double bytesPerMebibyte = 1024 * kibibytesPerMebibyte;
 /// Fields of /proc/PID/stat after the program's name: 14 and 15 of the whole line.
 constexpr int userTimeField = 11;
 constexpr int kernelTimeField = 12;
@@ -28,6 +30,12 @@ double residentMebibytes(pid_t process) {
         if (line.startsWith("VmRSS:")) // "VmRSS:     123456 kB"
             return line.mid(6).trimmed().split(' ').first().toDouble() / kibibytesPerMebibyte;
     throw DriverError(QString("Process %1 reports no resident set").arg(process));
+}
+
+double heapInUseMebibytes() {
+    // Every arena's chunks in use, and the large blocks that were mapped on their own.
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / bytesPerMebibyte;
 }
 
 double processorSeconds(pid_t process) {

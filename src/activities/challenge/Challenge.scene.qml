@@ -66,7 +66,7 @@ Scene {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: first.height
 
-            AnswerButton { id: first; objectName: "a1"; Node.position: Qt.point(-402, 0); verdict: scene.verdict; onChosen: quiz.testaAcerto(1) }
+            AnswerButton { id: first; objectName: "a1"; Node.position: Qt.point(-402, 0); verdict: scene.verdict; isTheAnswer: true; onChosen: quiz.testaAcerto(1) }
             AnswerButton { id: second; objectName: "a2"; Node.position: Qt.point(0, 0); verdict: scene.verdict; onChosen: quiz.testaAcerto(2) }
             AnswerButton { id: third; objectName: "a3"; Node.position: Qt.point(402, 0); verdict: scene.verdict; onChosen: quiz.testaAcerto(2) }
         }

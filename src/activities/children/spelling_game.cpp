@@ -1,7 +1,5 @@
 #include "activities/children/spelling_game.h"
 
-#include "shared/randomizar.h"
-
 namespace varnel {
 namespace {
 constexpr QChar usedTile = u' ';
@@ -10,9 +8,7 @@ constexpr QChar usedTile = u' ';
 SCENE_TYPE(SpellingGame)
 
 Routine SpellingGame::playRounds(QList<children::Word> words) {
-    Randomizar::randomizaQualquerList(words);
-    words = words.mid(0, children::topScore / children::Spelling::topPoints);
-    for (const children::Word& word : std::as_const(words)) {
+    for (const children::Word& word : children::roundWords(std::move(words))) {
         word_ = word;
         spelling_ = children::Spelling(word.text);
         tiles_ = spelling_.tiles();

@@ -28,15 +28,21 @@ QString decoysFor(const QString& word) {
 
 } // namespace
 
-QList<PictureRound> pictureRounds(QList<Word> words) {
-    QList<PictureRound> rounds;
-    while (!words.isEmpty() && rounds.size() < topScore) {
+QList<Word> roundWords(QList<Word> words) {
+    QList<Word> asked;
+    while (!words.isEmpty() && asked.size() < topScore) {
         Randomizar::randomizaQualquerList(words);
-        if (!rounds.isEmpty() && rounds.last().answer == words.first())
+        if (!asked.isEmpty() && asked.last() == words.first())
             std::swap(words.first(), words.last());
-        for (const Word& word : words.mid(0, topScore - rounds.size()))
-            rounds << PictureRound{word, choicesFor(word, words)};
+        asked << words.mid(0, topScore - asked.size());
     }
+    return asked;
+}
+
+QList<PictureRound> pictureRounds(const QList<Word>& words) {
+    QList<PictureRound> rounds;
+    for (const Word& word : roundWords(words))
+        rounds << PictureRound{word, choicesFor(word, words)};
     return rounds;
 }
 
@@ -48,7 +54,7 @@ bool Spelling::place(QChar letter) {
     if (isComplete())
         return false;
     if (letter != word_.at(placed_)) {
-        missedLetters_ += !std::exchange(missedNext_, true);
+        missedAny_ = missedNext_ = true;
         return false;
     }
     ++placed_;
@@ -61,7 +67,7 @@ QString Spelling::hint() const {
 }
 
 int Spelling::points() const {
-    return std::max(0, topPoints - missedLetters_);
+    return missedAny_ ? 0 : topPoints;
 }
 
 int starsFor(int score) {

@@ -11,13 +11,17 @@ struct PictureRound {
     QList<Word> choices;
 };
 
-/// `topScore` rounds. No word returns before all were asked, and none comes twice in a row.
-QList<PictureRound> pictureRounds(QList<Word> words);
+/// The words of a game's `topScore` rounds. No word returns before all were asked, and none comes
+/// twice in a row, so a set of `fewestWords` or more asks none of them more than twice.
+QList<Word> roundWords(QList<Word> words);
+
+QList<PictureRound> pictureRounds(const QList<Word>& words);
 
 /// One word being spelled with letter tiles, from left to right.
 class Spelling {
 public:
-    static constexpr int topPoints = 2;
+    /// One a round, as in the picture game, so that the score counts the words asked.
+    static constexpr int topPoints = 1;
 
     Spelling() = default;
     explicit Spelling(QString word);
@@ -34,14 +38,14 @@ public:
     /// The next letter once the child has missed it, so that nobody gets stuck; otherwise empty.
     QString hint() const;
 
-    /// Two for a word without a missed letter, one with a single one, otherwise none.
+    /// The point for a word spelled without a missed letter, otherwise none.
     int points() const;
 
 private:
     QString word_;
     QString letters_;
     qsizetype placed_ = 0;
-    int missedLetters_ = 0;
+    bool missedAny_ = false;
     bool missedNext_ = false;
 };
 

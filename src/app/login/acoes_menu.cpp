@@ -21,10 +21,8 @@ Routine AcoesMenu::Logar() {
     const SignIn attempt = co_await signIn(user, password);
     TelaLoad.hide();
 
-    if (attempt.outcome != SignIn::Outcome::Accepted) {
-        const bool isRefused = attempt.outcome == SignIn::Outcome::Refused;
-        co_return showAlert(isRefused ? refusalMessage : noConnectionMessage);
-    }
+    if (attempt.outcome != SignIn::Outcome::Accepted)
+        co_return showAlert(attempt.isRefusedAtForm() ? refusalMessage : noConnectionMessage);
     account::storeRecord(attempt.record);
     if (attempt.record.isPupil() && !seLivroCadastrado(attempt.record.text()))
         co_return showAlert(noBookMessage);

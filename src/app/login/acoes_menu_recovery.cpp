@@ -36,7 +36,10 @@ Routine AcoesMenu::enviaEmailRecuperacao() {
         co_return AlertaRecuperaSenha.setText(noAddress.in(numIdioma));
 
     logDebug("Enviar E-mail para " + address);
+    // The cover takes the taps and the keys: each request mails a new password.
+    TelaLoad.show();
     const Answer answer = co_await requestRecoveryMail(address);
+    TelaLoad.hide();
     if (answer.payload.startsWith('1')) {
         logDebug("sucesso!!!!");
         co_return co_await showRecoveryNotice();

@@ -63,7 +63,7 @@ Routine AnimacaoMenu::Logar() {
         fallBackToForm();
         co_return scriptAcoesMenu->showAlert(refusalMessage);
     }
-    // With no connection the pupil enters on what is stored.
+    // With no connection, or a reply that is not a record, the pupil enters on what is stored.
     if (attempt.outcome == SignIn::Outcome::Accepted)
         account::storeBooks(attempt.record);
     co_await AnimacaoEntrar();

@@ -27,8 +27,8 @@ Routine login::Logar() {
         scenes::load(mainScene);
         co_return;
     }
-    const bool isRefused = attempt.outcome == SignIn::Outcome::Refused;
-    Alerta.setText(isRefused ? "Senha ou usuário incorreto" : "Sem conexão com a internet");
+    Alerta.setText(attempt.isRefusedAtForm() ? "Senha ou usuário incorreto"
+                                             : "Sem conexão com a internet");
     Alerta.show();
 }
 

@@ -1,6 +1,9 @@
 #include "app/login/sign_in.h"
 
 namespace varnel {
+namespace {
+constexpr auto refusalPayload = "0";
+}
 
 Command loginCommand(const QString& userName, const QString& password) {
     return Command("login").with("usuario", userName).with("senha", password);
@@ -14,7 +17,9 @@ Task<SignIn> signIn(QString userName, QString password) {
     using enum SignIn::Outcome;
     if (record.isComplete())
         co_return SignIn{Accepted, record};
-    co_return SignIn{answer || answer.isRefusal() ? Refused : NoConnection, record};
+    if (answer.isRefusal() || (answer && answer.payload == refusalPayload))
+        co_return SignIn{Refused, record};
+    co_return SignIn{answer ? Unreadable : NoConnection, record};
 }
 
 Task<Answer> requestRecoveryMail(const QString& address) {

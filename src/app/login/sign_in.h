@@ -14,10 +14,17 @@ inline constexpr Translated refusalMessage{"Senha ou usuário incorreto.",
 
 /// What the service made of a user name and a password.
 struct SignIn {
-    enum class Outcome { Accepted, Refused, NoConnection };
+    /// Refused: "400 Bad Request" or the payload "0". Unreadable: a payload that is neither that
+    /// nor a login record, as a broken service or a portal in the way may send.
+    enum class Outcome { Accepted, Refused, Unreadable, NoConnection };
 
     Outcome outcome;
     LoginRecord record;
+
+    /// At the form, where the user can only try again, an unreadable record is refused too.
+    bool isRefusedAtForm() const {
+        return outcome == Outcome::Refused || outcome == Outcome::Unreadable;
+    }
 };
 
 Command loginCommand(const QString& userName, const QString& password);

@@ -25,7 +25,7 @@ Step {
         chosen: panel.actions.generoAvatar === code
         onClicked: panel.actions.clickMeninoOuMenina(code)
 
-        Picture { x: 37; y: 8; width: 116; height: 116; source: "avatars/" + parent.figure + "_head" }
+        Picture { x: 37; y: 8; width: 116; height: 116; source: "avatars/" + parent.figure + "1_head" }
     }
 
     Column {

@@ -17,10 +17,10 @@ Row {
     AtivarAoCarregar { animation: popUp }
 
     Repeater {
-        model: [{ emblem: "🧭", color: Theme.gold }, { emblem: "🚀", color: Theme.sky }, { emblem: "🎨", color: "#C9A9FF" }]
+        model: [Theme.gold, Theme.sky, "#C9A9FF"]
 
         Choice {
-            required property var modelData
+            required property color modelData
             required property int index
 
             objectName: "avatar" + (index + 1)
@@ -30,9 +30,8 @@ Row {
             chosen: set.actions.classeAvatarSelecionada === index + 1
             onClicked: set.actions.defineAvatar(index + 1)
 
-            Box { x: 19; y: 50; width: 200; height: 200; radius: 100; color: Qt.alpha(modelData.color, 0.55) }
-            Picture { x: 14; y: 14; width: 184; height: 282; source: "avatars/" + set.figure }
-            Emoji { x: 152; y: 208; size: 60; text: modelData.emblem }
+            Box { x: 19; y: 50; width: 200; height: 200; radius: 100; color: Qt.alpha(modelData, 0.55) }
+            Picture { x: 27; y: 14; width: 184; height: 282; source: "avatars/" + set.figure + (index + 1) }
         }
     }
 }

@@ -40,8 +40,8 @@ Step {
         radius: 200
         color: Qt.alpha(Theme.sky, 0.3)
 
-        Picture { x: -4; y: 36; width: 228; height: 350; source: "avatars/boy" }
-        Picture { x: 176; y: 36; width: 228; height: 350; source: "avatars/girl" }
+        Picture { x: -4; y: 36; width: 228; height: 350; source: "avatars/boy1" }
+        Picture { x: 176; y: 36; width: 228; height: 350; source: "avatars/girl1" }
     }
 
     Column {

@@ -4,7 +4,13 @@ import Varnel.Theme
 
 // The frame around a lesson: its titles, the way out, and the time bar.
 Item {
+    id: panel
+
     property alias background: background
+    property bool hasMicrophone: true
+    // The lesson's layout, once one is open.
+    property QtObject lessonLayout
+    property alias storageNotice: storageNotice
 
     anchors.fill: parent
 
@@ -35,11 +41,30 @@ Item {
     }
 
     Card {
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 18 }
-        width: 760
-        height: 76
+        readonly property bool holdsLegendOnly: !timeBar.visible && !waitNotice.isShown && !storageNotice.visible
 
-        Legend { visible: !timeBar.visible && !waitNotice.isShown; anchors.centerIn: parent }
+        objectName: "footer"
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.margin; bottomMargin: 18 }
+        width: holdsLegendOnly ? legend.width + 2 * Theme.margin : 800
+        height: 76
+        // Fading leaves the visibility of what it holds to the Lab, which shows and hides them.
+        opacity: holdsLegendOnly && legend.entries.length === 0 ? 0 : 1
+
+        Item {
+            visible: !timeBar.visible && !waitNotice.isShown
+            anchors.fill: parent
+
+            Legend {
+                id: legend
+                visible: !storageNotice.visible
+                anchors.centerIn: parent
+                hasMicrophone: panel.hasMicrophone
+                entries: panel.lessonLayout ? panel.lessonLayout.legend : []
+            }
+
+            LostTakeNotice { id: storageNotice; objectName: "storageNotice"; anchors.fill: parent }
+        }
+
         WaitNotice { id: waitNotice; anchors.centerIn: parent; isSilent: !timeBar.visible }
         TimeBar { id: timeBar; anchors.fill: parent }
     }

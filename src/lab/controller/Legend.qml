@@ -1,13 +1,21 @@
 import QtQuick
 import Varnel.Theme
 
-// What the round buttons of a lesson do.
+// What the round buttons of a page do, for the buttons that it has.
 Row {
+    id: legend
+
+    property bool hasMicrophone: true
+    property list<string> entries
+
     component Entry: Row {
+        required property string entry
         property alias icon: icon.name
         property alias color: disc.color
         property alias text: label.text
 
+        objectName: "legend-" + entry
+        visible: legend.entries.includes(entry)
         spacing: 10
 
         Box {
@@ -22,10 +30,10 @@ Row {
         Heading { id: label; height: 36; size: 22 }
     }
 
-    spacing: 32
+    spacing: 26
 
-    Entry { icon: "volume_up"; color: Theme.blue; text: "Listen" }
-    Entry { icon: "mic"; color: Theme.wrong; text: "Record" }
-    Entry { icon: "headset"; color: Theme.teal; text: "Hear yourself" }
-    Entry { icon: "vpn_key"; color: Theme.gold; text: "Answer key" }
+    Entry { entry: "listen"; icon: "volume_up"; color: Theme.blue; text: "Listen" }
+    Entry { entry: "record"; icon: legend.hasMicrophone ? "mic" : "mic_off"; color: legend.hasMicrophone ? Theme.wrong : Theme.softInk; text: legend.hasMicrophone ? "Record" : "No microphone" }
+    Entry { entry: "hearYourself"; icon: "headset"; color: Theme.teal; text: "Hear yourself" }
+    Entry { entry: "answerKey"; icon: "vpn_key"; color: Theme.gold; text: "Answer key" }
 }

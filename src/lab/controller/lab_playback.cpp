@@ -12,13 +12,12 @@ namespace varnel {
 namespace {
 
 constexpr double turnSeconds = 10;
+/// Of a take that is still on its way to the school when the pupil asks to hear it. The take then
+/// comes back within the limit of a sound heard now, so the buttons are locked for 40 s at most.
+constexpr double longestUploadWaitSeconds = 20;
 
-bool isPupilsTurn(const QString& entry) {
-    return entry.endsWith(lab::turnMark);
-}
-
-QString recordingOf(QString turn) {
-    return turn.remove(lab::turnMark) + '_';
+QString recordingOf(const QString& turn) {
+    return lab::turnRecording(turn) + '_';
 }
 
 /// The file that a reply to pegaAudio holds. The service has three ways of saying it has none.
@@ -51,7 +50,7 @@ Routine Lab::TocarSom(QString nomeSom) {
     desativaBotoesDeAudio();
     audioClip = {};
     const QString address = URL_LAB() + lab::soundFolder + http::escape(nomeSom) + ".mp3";
-    const HttpReply reply = co_await http::get(address);
+    const HttpReply reply = co_await http::get(address, HttpLimits::heardNow());
     AudioClip clip;
     if (reply.ok())
         clip = co_await AudioClip::decodeInBackground(address, reply.body);
@@ -71,24 +70,30 @@ Routine Lab::tocaSomGravado() {
     const QString item = currentItem();
     const QString name = nomeAudioAlunoGravado + idAluno;
     // A pupil who listens straight after speaking means the take that is still on its way.
-    while (RecordingSender::isSending(name))
-        co_await nextFrame();
-
+    const double giveUpAt = gameClock().time() + longestUploadWaitSeconds;
+    co_await until([&name, giveUpAt] {
+        return !RecordingSender::isSending(name) || gameClock().time() >= giveUpAt;
+    });
     const QString address = lab::command("pegaAudio").with("nome", name).address();
-    const HttpReply reply = co_await http::get(address);
+    if (RecordingSender::isSending(name)) {
+        // The school holds an older take, or none: the pupil may ask again once it is there.
+        lab::logFailure(address, "The take is still on its way to the school");
+        co_return unlockAfter();
+    }
+    const HttpReply reply = co_await http::get(address, HttpLimits::heardNow());
     const auto file = storedFile(address, reply);
     const auto sound = file ? readWav(*file) : std::nullopt;
     if (file && !sound)
         lab::logFailure(address, "The reply is not a recording");
     if (!sound)
         co_return unlockAfter();
-    DeletarAudioLocal({name, *file});
+    confirmAtSchool({name, *file});
     playLoaded(Audio::OwnVoice, item, AudioClip("somLab", channelOf(*sound, 0)));
 }
 
 /// An entry that cannot be had is skipped.
 Routine Lab::playToEnd(QString entry) {
-    if (isPupilsTurn(entry)) {
+    if (lab::isPupilsTurn(entry)) {
         nomeAudioAlunoGravado = recordingOf(entry);
         co_await tocaSomGravado();
     } else {
@@ -111,13 +116,15 @@ Routine Lab::GravaTudo(QStringList entradas) {
     desativaBotoesDeAudio();
     tocandoAudioEmSequencia = true;
     for (const QString& entry : entradas) {
-        if (!isPupilsTurn(entry)) {
+        if (!lab::isPupilsTurn(entry)) {
             co_await playToEnd(entry);
             continue;
         }
         nomeAudioAlunoGravado = recordingOf(entry);
         tempoMaxGrava = turnSeconds;
         co_await preparaGravarSom();
+        if (!estaGravando) // No microphone
+            continue;
         co_await seconds(turnSeconds);
         // The timer is due in this same frame: save the turn before the next one renames it.
         if (estaGravando)

@@ -4,6 +4,8 @@
 
 #include "lab/controller/recording.h"
 #include "lab/controller/recording_sender.h"
+#include "lab/controller/takes.h"
+#include "lab/items/item_template.h"
 #include "lab/requests.h"
 #include "platform/audio/microphone.h"
 #include "platform/platform.h"
@@ -13,8 +15,8 @@ namespace varnel {
 namespace {
 
 constexpr double uploadDelaySeconds = 1;
-/// Anything shorter is a slip of the finger, and must not replace a good take.
-constexpr double shortestTakeSeconds = 1;
+/// The microphone counts whole seconds; the timer ends a shorter take on time.
+constexpr int shortestMicrophoneSeconds = 1;
 
 } // namespace
 
@@ -23,13 +25,26 @@ Routine Lab::AutorizarMicrofone() {
     microphone().requestPermission();
 }
 
-void Lab::verificaMicrofone() {
+/// The record buttons follow the microphone, however often it comes and goes.
+void Lab::showMicrophone() {
     micConnected = microphone().isConnected();
-    if (!micConnected)
-        logWarning("Microfone não detectado!");
+    logDebug(micConnected ? "A microphone is connected" : "No microphone is connected");
+    LAB.set("hasMicrophone", micConnected);
+    setAudioButtonsInteractable(audioButtonsFree);
 }
 
+bool Lab::verificaMicrofone() {
+    if (microphone().isConnected() != micConnected)
+        showMicrophone();
+    if (!micConnected)
+        logWarning("Microfone não detectado!");
+    return micConnected;
+}
+
+/// Without a microphone nothing counts down: there would be nothing to hear.
 Routine Lab::preparaGravarSom() {
+    if (!verificaMicrofone())
+        co_return;
     desativaBotoesDeAudio();
     hideBar();
     audioSource->playOneShot(bipGravarAudio);
@@ -39,38 +54,53 @@ Routine Lab::preparaGravarSom() {
 
 void Lab::GravarAudio() {
     audioSource->stop();
-    verificaMicrofone();
+    if (!verificaMicrofone()) // It went during the signal sound.
+        return unlockAfter();
     estaGravando = true;
-    microphone().start(static_cast<int>(tempoMaxGrava));
+    microphone().start(std::max(shortestMicrophoneSeconds, static_cast<int>(tempoMaxGrava)));
     showBar(Audio::Recording, currentItem());
 }
 
 void Lab::saveAndSend(const Pcm& heard) {
     const Pcm take = trimmed(heard, 0);
-    if (take.samples.empty() || durationOf(heard) < shortestTakeSeconds)
+    if (take.samples.empty())
         return logDebug("Nothing was recorded");
-    lab::Recording recording{nomeAudioAlunoGravado + idAluno, writeWav(take), tempoMaxGrava};
-    // Without room for the file, the upload is still worth trying.
-    files::write(wavFileName(recording.name), recording.file);
-    RecordingSender::send(std::move(recording));
+    RecordingSender::keepAndSend({nomeAudioAlunoGravado + idAluno, writeWav(take), tempoMaxGrava});
 }
 
-Routine Lab::AguardaEnvioAudioOrvo(lab::Recording recording) {
+Task<bool> Lab::AguardaEnvioAudioOrvo(lab::Recording recording) {
     co_await seconds(uploadDelaySeconds);
-    co_await EnviaAudioOrvo(recording);
+    const bool isAtSchool = co_await EnviaAudioOrvo(recording);
+    co_return isAtSchool;
 }
 
-Routine Lab::EnviaAudioOrvo(lab::Recording recording) {
+/// Only the transport and the status tell: the page that the service answers with says nothing.
+Task<bool> Lab::EnviaAudioOrvo(lab::Recording recording) {
     logDebug(QString("Sending %1: %2 bytes").arg(recording.name).arg(recording.file.size()));
     if (lab::isSentInHalves(recording))
         logDebug("==============================AUDIO É MAIO QUE 20");
     const lab::Upload upload = lab::uploadOf(recording);
     const QString address = lab::command(upload.command).with("nome", recording.name).address();
     const HttpReply reply = co_await http::post(address, upload.form);
-    if (const Answer answer = Answer::from(reply); !answer)
-        co_return lab::logFailure(address, answer.error);
+    if (!reply.ok()) {
+        lab::logFailure(address, reply.error);
+        co_return false;
+    }
     logDebug("Arquivo enviado ao Orvo!");
-    DeletarAudioLocal(recording);
+    confirmAtSchool(recording);
+    co_return true;
+}
+
+void Lab::confirmAtSchool(const lab::Recording& confirmed) {
+    DeletarAudioLocal(confirmed);
+    lab::takes::confirmAtSchool(confirmed);
+    RecordingSender::showWhatIsKept();
+    for (ItemTemplate* item : findAll<ItemTemplate>())
+        item->showWhetherSent();
+}
+
+bool Lab::wasSent(const QString& recording) {
+    return lab::takes::wasSent(recording + '_' + idAluno);
 }
 
 /// The file may by now hold a newer take, of which it is the only copy.

@@ -8,12 +8,35 @@
 namespace varnel {
 namespace {
 
-void setAudioButtonsInteractable(bool interactable) {
-    for (const Node& button : Node::findTagged("botoesAudio"))
-        Button(button).setInteractable(interactable);
+/// The record buttons of the lesson layouts say so.
+bool needsMicrophone(const Button& button) {
+    return button.get("needsMicrophone").toBool();
 }
 
 } // namespace
+
+void Lab::setAudioButtonsInteractable(bool interactable) {
+    audioButtonsFree = interactable;
+    for (const Node& button : Node::findTagged("botoesAudio"))
+        showButtonState(button, interactable);
+}
+
+/// A button that records stays off while there is no microphone, whatever the lock says.
+void Lab::showButtonState(const Button& button, bool isFree) {
+    const bool records = needsMicrophone(button);
+    if (records)
+        button.set("hasMicrophone", micConnected);
+    button.setInteractable(isFree && (micConnected || !records));
+}
+
+/// A new item's buttons are free until the next lock.
+void Lab::fitToMicrophone(const Button& button) {
+    if (!needsMicrophone(button))
+        return;
+    button.set("hasMicrophone", micConnected);
+    if (!micConnected)
+        button.setInteractable(false);
+}
 
 void Lab::desativaBotoesDeAudio() {
     ++locksTaken;

@@ -2,6 +2,7 @@
 
 #include "lab/items/parts.h"
 #include "lab/lab.h"
+#include "lab/lesson/names.h"
 #include "platform/platform.h"
 
 namespace varnel {
@@ -27,6 +28,18 @@ void ItemTemplate::adicionaObjetos() {
         logFault(QString("has %1 of %2 parts").arg(objetos.size()).arg(shape.positions.size()));
     if (shape.positions.contains(Key))
         collectKeyPanels();
+    fitToMicrophone();
+}
+
+/// Before the first frame, so that a record button never shows a microphone that is not there.
+void ItemTemplate::fitToMicrophone() {
+    for (const Part part : {Record, RecordAll})
+        if (const Node button = partAt(part))
+            Lab::fitToMicrophone(button);
+}
+
+Node ItemTemplate::partAt(Part part) const {
+    return objetos.value(shape.positions.indexOf(part));
 }
 
 void ItemTemplate::collectKeyPanels() {
@@ -54,6 +67,7 @@ void ItemTemplate::removerBotoesNaoNecessarios() {
         setUp(shape.positions[position], objetos.value(position));
     if (shape.hasLoosePicture)
         setUp(Picture, imagem);
+    showWhetherSent();
 }
 
 bool ItemTemplate::uses(Part part) const {
@@ -131,6 +145,22 @@ Routine ItemTemplate::insereImagem(Image picture) {
 
 void ItemTemplate::logFault(const QString& fault) const {
     logWarning(QString("The item \"%1\" %2").arg(node().name(), fault));
+}
+
+/// Only the layouts' own buttons and dialogues can show it.
+void ItemTemplate::showWhetherSent() {
+    const auto canShow = [](const Node& node, const char* property) {
+        return node.get(property).isValid();
+    };
+    if (const Node button = partAt(Record); canShow(button, "isSent") && uses(Record))
+        button.set("isSent", Lab::wasSent(nomeAtividade));
+    if (!canShow(node(), "sentTurns") || !uses(RecordAll))
+        return;
+    QStringList sentTurns;
+    for (const QString& entry : nomeTodosSonsPlay)
+        if (lab::isPupilsTurn(entry) && Lab::wasSent(lab::turnRecording(entry)))
+            sentTurns << lab::turnRecording(entry);
+    node().set("sentTurns", sentTurns);
 }
 
 void ItemTemplate::clickPlay() {

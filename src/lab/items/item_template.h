@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE void clickChave();
     Q_INVOKABLE bool CheckEndingBlank(const QString& str) const;
 
+    /// Marks the item, or a dialogue's turns, whose take reached the school.
+    void showWhetherSent();
+
 protected:
     enum Part { Play, Record, Listen, RecordAll, PlayAll, Key, Text, Picture };
     enum class Keys { One, OneInLines, Several };
@@ -80,6 +83,9 @@ private:
     bool uses(Part part) const;
     void connectPart(Part part, const Node& object);
     void removePart(Part part, const Node& object);
+    void fitToMicrophone();
+    /// None when the template has no such part, or the layout gave too few.
+    Node partAt(Part part) const;
     QStringList keyTexts() const;
     void writeKeys();
     void hideKeys();

@@ -9,6 +9,7 @@ Box {
     required property var turn
     required property real widest
     property bool isCurrent
+    property bool isSent
     readonly property bool isPupil: turn.role === "pupil"
 
     width: words.x + words.width + 22
@@ -31,4 +32,5 @@ Box {
     }
 
     TextMetrics { id: metrics; text: words.text; font: words.font }
+    SentMark { visible: bubble.isSent; x: bubble.width - width + 6; y: -6 }
 }

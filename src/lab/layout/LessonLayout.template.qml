@@ -10,6 +10,8 @@ Item {
     required property bool keepsScroll
     // The name of the sound that plays or of the item being recorded.
     property string currentAudio
+    // The round buttons of the page in view, which the Lab panel's legend explains.
+    readonly property list<string> legend: pages[pager.currentIndex]?.legend ?? []
 
     anchors { fill: parent; topMargin: 92 }
 

@@ -15,6 +15,6 @@ Item {
     width: parent.width
 
     AudioButton { objectName: parts.owner + "-play"; x: parts.buttonsX; y: parts.buttonsY; iconName: "volume_up"; color: Theme.blue }
-    AudioButton { objectName: parts.owner + "-record"; x: parts.buttonsX + parts.step; y: parts.buttonsY; iconName: "mic"; color: Theme.wrong }
+    RecordButton { objectName: parts.owner + "-record"; x: parts.buttonsX + parts.step; y: parts.buttonsY }
     AudioButton { objectName: parts.owner + "-listen"; x: parts.buttonsX + 2 * parts.step; y: parts.buttonsY; iconName: "headset"; color: Theme.teal }
 }

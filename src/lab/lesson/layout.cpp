@@ -1,6 +1,7 @@
 #include "lab/lesson/layout.h"
 
 #include "lab/lesson/names.h"
+#include "lab/pages/legend.h"
 
 #include <QRegularExpression>
 
@@ -122,10 +123,11 @@ QVariantList layoutOf(const Lesson& lesson) {
     for (const Page& page : lesson.pages) {
         const Activity activity{lesson.book, lesson.number, static_cast<int>(pages.size()) + 1};
         QVariantMap described{
-            {"kind", kindName(page.kind)},  {"name", activityName(activity)},
-            {"lesson", activity.lesson},    {"activity", activity.number},
-            {"letter", activity.letter},    {"instruction", page.instruction},
-            {"passage", page.passage.text}, {"passagePicture", fileOf(page.passage.picture)},
+            {"kind", kindName(page.kind)},   {"name", activityName(activity)},
+            {"lesson", activity.lesson},     {"activity", activity.number},
+            {"letter", activity.letter},     {"instruction", page.instruction},
+            {"passage", page.passage.text},  {"passagePicture", fileOf(page.passage.picture)},
+            {"legend", legendOf(page.kind)},
         };
         described.insert(describeItems(page, activity));
         described.insert(describeStore(page, activity, previous));

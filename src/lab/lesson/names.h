@@ -13,6 +13,15 @@ inline constexpr auto pictureFolder = "Lab/Images-Atividades/";
 /// Ends the entries of a dialogue that the pupil speaks.
 inline constexpr QChar turnMark = u'*';
 
+inline bool isPupilsTurn(const QString& entry) {
+    return entry.endsWith(turnMark);
+}
+
+/// The name of the recording that a pupil's turn makes.
+inline QString turnRecording(QString turn) {
+    return turn.remove(turnMark);
+}
+
 /// A page of a lesson. Lessons, activities and items count from 1.
 struct Activity {
     QString book;

@@ -6,8 +6,6 @@
 namespace varnel {
 namespace {
 
-constexpr auto schoolLife = "SCHOOL SUPPLIES & PEOPLE AT SCHOOL";
-
 void addBook(const QString& book, const QStringList& subjects) {
     QStringList titles;
     for (const QString& subject : subjects)
@@ -25,7 +23,7 @@ QString DataLab::lessonWord(int book) {
 
 void DataLab::onCreate() {
     addBook("Pallomar 1",
-            {schoolLife, "HEALTHY FOOD X JUNK FOOD", "PLACES AT SCHOOL",
+            {"SCHOOL SUPPLIES & PEOPLE AT SCHOOL", "HEALTHY FOOD X JUNK FOOD", "PLACES AT SCHOOL",
              "BIRTHDAYS, HOLIDAYS & CELEBRATIONS", "ROUTINE ACTIONS", "THINGS WE FIND IN A BEDROOM",
              "PARTS OF THE HOUSE & FAST FOOD", "COUNTRIES, NATIONALITIES & TIME",
              "THE SEASONS, THE WEATHER & THE TEMPERATURE", "CAMP ACTIVITIES & FARM ANIMALS",
@@ -34,7 +32,10 @@ void DataLab::onCreate() {
             {"MY ROOM", "ON A TYPICAL DAY", "A MOUSE POTATO", "AT THE MALL", "GOING TO A PARTY",
              "AT THE BOWLING ALLEY", "ON THE SCHOOL BUS", "THE FIELD TRIP", "SKATING IS FUN",
              "OUT TO EAT", "SLEEPING OVER", "SUMMER VACATION"});
-    addBook("Pallomar 3", QStringList(books::mostLessons, schoolLife));
+    addBook("Pallomar 3", {"SCHOOL SUBJECTS & PEOPLE AT SCHOOL", "LAST WEEKEND",
+                           "WHAT WE DID YESTERDAY", "A FAMILY TRIP", "COMPARING ANIMALS",
+                           "HEALTH PROBLEMS & ADVICE", "AROUND TOWN", "IN THE KITCHEN", "JOBS",
+                           "HOBBIES & FREE TIME", "CHORES AT HOME", "PLANS & CELEBRATIONS"});
 }
 
 } // namespace varnel

@@ -83,6 +83,8 @@ Routine telaLessons::CarregaAtv(int numLessonSelecionada) {
     fundoLabImage.setSource(number % 2 == 0 ? "lab/FundoPar" : "lab/FundoImpar");
     TelaLoading.show();
     Lab::atualAtividadeCarregada = createLayout(SiglaLivro, number, TelaLab.parent());
+    // The panel's legend follows the page that the layout shows.
+    TelaLab.set("lessonLayout", QVariant::fromValue(Lab::atualAtividadeCarregada.object()));
     co_await nextFrame();
     TelaLoading.hide();
 }

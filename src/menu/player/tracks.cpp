@@ -50,8 +50,8 @@ Task<Outcome> downloadFolder(int book, QString folder) {
         const QString path = bookFolder(book) + '/' + folder + '/' + name;
         if (holdsTrack(path))
             continue;
-        const HttpReply file = co_await http::get(addresses::portal() + "sounds/" + escapedFolder +
-                                                  '/' + http::escape(name));
+        const HttpReply file = co_await http::download(addresses::portal() + "sounds/" +
+                                                       escapedFolder + '/' + http::escape(name));
         if (!file.ok() || !holdsSound(file.body))
             co_return Outcome::NoFile;
         if (!files::write(path, file.body))

@@ -24,7 +24,8 @@ void item::onStart() {
 }
 
 Routine item::downloadPicture() {
-    const HttpReply reply = co_await http::get(Estaticos::addressOf("tumb_" + NomeVideo + ".png"));
+    const HttpReply reply =
+        co_await http::download(Estaticos::addressOf("tumb_" + NomeVideo + ".png"));
     if (reply.ok())
         picture.setEncoded(reply.body);
 }

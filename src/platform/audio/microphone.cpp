@@ -112,7 +112,13 @@ QAudioDevice defaultDevice() {
 
 } // namespace
 
-Microphone::Microphone() = default;
+Microphone::Microphone() {
+    if (!settings().usesRealDevices)
+        return;
+    devices_ = std::make_unique<QMediaDevices>();
+    connect(devices_.get(), &QMediaDevices::audioInputsChanged, this, &Microphone::devicesChanged);
+}
+
 Microphone::~Microphone() = default;
 
 void Microphone::requestPermission() {
@@ -153,8 +159,9 @@ Pcm Microphone::stop() {
     return capture ? resampled(capture->finish(), rate) : Pcm{{}, rate, 1};
 }
 
-void Microphone::simulate(const Pcm& sound) {
-    simulated_ = std::make_shared<const Pcm>(toMono(sound));
+void Microphone::simulate(std::optional<Pcm> sound) {
+    simulated_ = sound ? std::make_shared<const Pcm>(toMono(std::move(*sound))) : nullptr;
+    emit devicesChanged();
 }
 
 } // namespace varnel

@@ -3,7 +3,12 @@
 #include "platform/audio/wav.h"
 #include "platform/service.h"
 
+#include <QObject>
+
 #include <memory>
+#include <optional>
+
+class QMediaDevices;
 
 namespace varnel {
 
@@ -11,7 +16,9 @@ class Capture;
 
 /// The default input device, looked up afresh for each recording and held only while it records.
 /// Whatever the device delivers comes out as mono at `rate`.
-class Microphone : public Service<Microphone> {
+class Microphone : public QObject, public Service<Microphone> {
+    Q_OBJECT
+
 public:
     static constexpr int rate = 44100; ///< Hz
 
@@ -30,9 +37,15 @@ public:
     Pcm stop();
 
     /// For runs without real devices: the sound is heard over and over, on the unscaled clock.
-    void simulate(const Pcm& sound);
+    /// Without a sound there is no microphone.
+    void simulate(std::optional<Pcm> sound);
+
+signals:
+    /// A device was plugged in or taken away: isConnected() may say otherwise now.
+    void devicesChanged();
 
 private:
+    std::unique_ptr<QMediaDevices> devices_; ///< Only for runs with real devices.
     std::unique_ptr<Capture> capture_;
     std::shared_ptr<const Pcm> simulated_;
 };

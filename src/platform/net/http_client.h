@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-class QNetworkAccessManager;
 class QSslConfiguration;
 
 namespace varnel {
@@ -21,15 +20,17 @@ public:
     /// What every request goes through: transmit(), unless a test puts itself in between.
     Transport transport;
 
+    /// Sends the request once, on a connection of its own.
     void transmit(const HttpRequest& request, Deliver deliver);
     int requestsSent() const { return sent_; }
     int requestsOutstanding() const { return outstanding_; }
 
 private:
-    void connectOnFirstUse();
+    const QSslConfiguration& tls();
 
     std::unique_ptr<QSslConfiguration> tls_;
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    /// Owns the requests under way; those still open when the app ends are dropped unanswered.
+    std::unique_ptr<QObject> exchanges_;
     int sent_ = 0;
     int outstanding_ = 0;
 };

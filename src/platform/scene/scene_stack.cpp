@@ -15,6 +15,7 @@ namespace {
 constexpr QSizeF designSize{1280, 720};
 constexpr QSizeF largestSize{1600, 960}; // 20:9 and 4:3
 constexpr double overlayDepth = 1000;
+constexpr double onTopDepth = 1; // Scenes lie at 0.
 
 struct Alias {
     QString name;
@@ -39,6 +40,12 @@ SceneStack::SceneStack(QQuickWindow& window)
     QObject::connect(&window, &QWindow::heightChanged, canvas_.get(), [this] { fitCanvas(); });
     fitCanvas();
     findSources();
+}
+
+SceneStack::~SceneStack() {
+    for (const Node& node : onTop_)
+        if (node)
+            LifeCycle::current().destroyNow(*node.object());
 }
 
 void SceneStack::fitCanvas() {
@@ -197,6 +204,17 @@ Node SceneStack::instantiate(const QString& templateName, Node parent,
     return node;
 }
 
+Node SceneStack::keepOnTop(const QString& templateName) {
+    QQmlComponent* component = compile(templates_, templateName);
+    const Node node = component ? create(*component, *canvas_, {}) : Node();
+    if (node) {
+        node.item()->setZ(onTopDepth);
+        onTop_.push_back(node);
+    }
+    LifeCycle::current().settle();
+    return node;
+}
+
 Node SceneStack::instantiateText(const QByteArray& qml, Node parent) {
     QQmlComponent component(&engine_);
     component.setData(qml, QUrl("qrc:/text.qml"));
@@ -246,6 +264,10 @@ bool scenes::alias(const QString& name, const QString& scene) {
 
 Node instantiate(const QString& templateName, Node parent, const QVariantMap& properties) {
     return SceneStack::current().instantiate(templateName, parent, properties);
+}
+
+Node scenes::keepOnTop(const QString& templateName) {
+    return SceneStack::current().keepOnTop(templateName);
 }
 
 } // namespace varnel

@@ -15,6 +15,7 @@ namespace varnel {
 class SceneStack : public Service<SceneStack> {
 public:
     explicit SceneStack(QQuickWindow& window);
+    ~SceneStack();
 
     QQuickWindow& window() const { return window_; }
     QQuickItem& canvas() const { return *canvas_; }
@@ -30,6 +31,7 @@ public:
     /// Every scene that a file provides.
 
     Node instantiate(const QString& templateName, Node parent, const QVariantMap& properties);
+    Node keepOnTop(const QString& templateName);
     /// Builds a node from QML text, as tests do for their small scenes.
     Node instantiateText(const QByteArray& qml, Node parent);
 
@@ -60,6 +62,7 @@ private:
     Sources scenes_;
     Sources templates_;
     std::vector<Loaded> loaded_;
+    std::vector<Node> onTop_;
     std::vector<std::function<void()>> requests_;
 };
 

@@ -29,6 +29,10 @@ QStringList loaded();
 bool isLoaded(const QString& name);
 int count();
 
+/// Shows a template over every scene, whichever is loaded later, for as long as the app runs. What
+/// of it takes no input lets taps through to the scenes.
+Node keepOnTop(const QString& templateName);
+
 /// Lets one scene file answer to a further name, which Node::sceneName() then gives. Returns true,
 /// so that it can initialise a static.
 bool alias(const QString& name, const QString& scene);

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QResource>
 #include <QSaveFile>
 
@@ -14,6 +15,9 @@ namespace {
 
 /// Files being written wait here, where no listing looks.
 constexpr auto unfinishedFolder = ".unfinished";
+
+constexpr QFile::Permissions othersRights = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 std::optional<QByteArray> readFile(const QString& path) {
     QFile file(path);
@@ -34,9 +38,26 @@ QStringList entriesOf(const QString& folder, QDir::Filter kind) {
 
 bool writeWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(files::privateFile) &&
            file.write(bytes) == bytes.size() && file.commit();
+}
+
+/// mkdir() takes away what the umask says, so the rights are set again after it: the owner's alone.
+bool makePrivateFolder(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return true;
+    return QDir().mkdir(path, files::privateFolder) &&
+           QFile::setPermissions(path, files::privateFolder);
+}
+
+void takeOthersRights(const QString& path, QFile::Permissions wanted) {
+    if (QFile::permissions(path) & othersRights)
+        QFile::setPermissions(path, wanted);
+}
+
+/// The folder that holds the path, which may be the data folder itself ("").
+QString folderOf(const QString& path) {
+    return path.section('/', 0, -2, QString::SectionSkipEmpty);
 }
 
 } // namespace
@@ -67,8 +88,8 @@ bool files::write(const QString& path, const QByteArray& bytes) {
     const QString target = absolutePath(path);
     const QString unfinished = absolutePath(unfinishedFolder) + "/file";
     const bool isWritten =
-        !target.isEmpty() && makeFolder(unfinishedFolder) &&
-        QDir().mkpath(QFileInfo(target).path()) && writeWhole(unfinished, bytes) &&
+        !target.isEmpty() && makeFolder(unfinishedFolder) && makeFolder(folderOf(path)) &&
+        writeWhole(unfinished, bytes) &&
         std::rename(QFile::encodeName(unfinished), QFile::encodeName(target)) == 0;
     if (!isWritten)
         logWarning("Could not write " + path);
@@ -80,8 +101,31 @@ bool files::remove(const QString& path) {
 }
 
 bool files::makeFolder(const QString& path) {
-    const QString folder = absolutePath(path);
-    return !folder.isEmpty() && QDir().mkpath(folder);
+    if (absolutePath(path).isEmpty())
+        return false;
+    // What lies above the data folder is the user's own business.
+    const QString dataFolder = settings().dataFolder;
+    if (!QDir().mkpath(QFileInfo(dataFolder).path()) || !makePrivateFolder(dataFolder))
+        return false;
+    QString folder = dataFolder;
+    for (const QString& segment : path.split('/', Qt::SkipEmptyParts))
+        if (!makePrivateFolder(folder += '/' + segment))
+            return false;
+    return true;
+}
+
+void files::makePrivate() {
+    const QString dataFolder = settings().dataFolder;
+    if (!QFileInfo(dataFolder).isDir())
+        return;
+    takeOthersRights(dataFolder, files::privateFolder);
+    constexpr QDir::Filters entries =
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    for (QDirIterator found(dataFolder, entries, QDirIterator::Subdirectories); found.hasNext();) {
+        const QFileInfo entry = found.nextFileInfo();
+        takeOthersRights(entry.filePath(),
+                         entry.isDir() ? files::privateFolder : files::privateFile);
+    }
 }
 
 QStringList files::filesIn(const QString& folder) {

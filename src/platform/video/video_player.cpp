@@ -16,7 +16,7 @@ namespace {
 
 Task<HttpReply> fetch(QString url) {
     if (url.contains("://"))
-        co_return co_await http::get(url);
+        co_return co_await http::download(url);
     co_await nextFrame(); // So that the outcome is never told from inside prepare().
     QFile file(resources::mediaFile(url));
     co_return file.open(QFile::ReadOnly) ? HttpReply::withStatus(200, file.readAll())

@@ -9,6 +9,8 @@ Scene {
     id: root
 
     readonly property alias pixelsPerUnit: world.pixelsPerUnit
+    // Half the depth of the belts of forest between the rows of screens, with a step of open ground.
+    readonly property real forestDepth: 2.3
 
     objectName: "Adventure"
 
@@ -30,18 +32,19 @@ Scene {
             objectName: "Mapa"
             Node.position: Qt.point(24, -2.5)
 
-            Item { objectName: "mapScenery"; MapScenery { camera: camera; pixelsPerUnit: root.pixelsPerUnit; recolor: season.recolor } }
+            Item { objectName: "mapScenery"; MapScenery { camera: camera; pixelsPerUnit: root.pixelsPerUnit; recolor: season.recolor; plants: season.plants } }
             Walls {}
             Markers {}
 
             Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); isWayClear: bridge.visible }
-            Exit { number: 2; at: Qt.point(-1, 7.75); heading: Qt.point(0, 1) }
-            Exit { number: 3; at: Qt.point(7, 18.25); heading: Qt.point(0, 1) }
-            Exit { number: 4; at: Qt.point(21, 18.25); heading: Qt.point(0, -1); isWayClear: contacts.lado === 2 }
-            Exit { number: 5; at: Qt.point(15.8, 7.75); heading: Qt.point(0, -1); isWayClear: !boulder.visible }
+            Exit { number: 2; at: Qt.point(-1, 7.4); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth }
+            Exit { number: 3; at: Qt.point(7.6, 17.9); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth }
+            Exit { number: 4; at: Qt.point(21.8, 17.9); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: contacts.lado === 2 }
+            Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: !boulder.visible }
             Exit { number: 6; at: Qt.point(32.5, 2); heading: Qt.point(1, 0); isWayClear: ferry.jacare.lado === 2 }
-            Exit { number: 7; at: Qt.point(48.3, 7.75); heading: Qt.point(0, 1); isWayClear: !ox.visible }
-            Exit { number: 8; at: Qt.point(39.5, 18.25); heading: Qt.point(0, 1); isWayClear: !thorns.visible }
+            // Reaching down to the stumps' gap, so that the way on is straight once the ox is fed.
+            Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: 5; after: forestDepth; isWayClear: !ox.visible }
+            Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth; isWayClear: !thorns.visible }
 
             // Screen 0: a bridge to build.
             Item {
@@ -183,16 +186,17 @@ Scene {
                         Qt.point(-13.6, -23.5), Qt.point(-21, -13), Qt.point(-23, -2.5),
                         Qt.point(-42, -2.5), Qt.point(-45, -13), Qt.point(-45, -23.5),
                     ]
-                    // Forward and back arrival of each screen, clear of the arrow back.
+                    // Forward and back arrival of each screen: clear of the crossings, and in line
+                    // with the gaps in the way, so that one tap on either arrow leads on.
                     posicoesParaPersonagem: [
                         Qt.point(-29, 1.7), Qt.point(-16.8, 1.5),
-                        Qt.point(-12.2, 1.4), Qt.point(-1.2, 5.2),
-                        Qt.point(-1, 10.1), Qt.point(6.9, 15),
+                        Qt.point(-12.2, 1.4), Qt.point(-1, 4.4),
+                        Qt.point(0, 10.3), Qt.point(6.9, 15),
                         Qt.point(7, 20.6), Qt.point(21, 20.6),
-                        Qt.point(21, 14.9), Qt.point(15.9, 10.1),
+                        Qt.point(20.7, 15.2), Qt.point(15.9, 10),
                         Qt.point(15.9, 4.5), Qt.point(30.1, 2.4),
-                        Qt.point(34.9, 1.9), Qt.point(48.2, 5.2),
-                        Qt.point(48.2, 10.1), Qt.point(39.6, 15.6),
+                        Qt.point(34.9, 1.6), Qt.point(47, 1.5),
+                        Qt.point(48.2, 10.1), Qt.point(40.2, 15.3),
                         Qt.point(39.7, 20.6), Qt.point(39.7, 20.6),
                     ]
                 }
@@ -258,9 +262,9 @@ Scene {
             acoesGame: [
                 { objetos: [gap, firstPlanks, secondPlanks, bridge, pile, bridgeSite, planksHint], localInicio: Qt.point(-16.8, 1.5), posAtual: 1 },
                 { objetos: [], localInicio: Qt.point(17.6, 25.1), posAtual: 4 },
-                { objetos: [wand, boulder, burst, wandHint], localInicio: Qt.point(15.9, 10.1), posAtual: 5 },
+                { objetos: [wand, boulder, burst, wandHint], localInicio: Qt.point(15.9, 10), posAtual: 5 },
                 { objetos: [ox, firstBale, secondBale, thirdBale, hayHint], localInicio: Qt.point(48.2, 5.2), posAtual: 7 },
-                { objetos: [can, thorns, flowers, canHint], localInicio: Qt.point(39.6, 15.6), posAtual: 8 },
+                { objetos: [can, thorns, flowers, canHint], localInicio: Qt.point(40.2, 15.3), posAtual: 8 },
             ]
         }
     }

@@ -23,8 +23,6 @@ constexpr double restartDelaySeconds = 1;
 
 // In the map's axes.
 constexpr double gorgeX = 15;
-constexpr Vec2 leftOfGorge{9.6, 24.3};
-constexpr Vec2 rightOfGorge{17.6, 25.1};
 constexpr double swingSeconds = 1;
 constexpr double afterSwingSeconds = 0.15;
 constexpr int swingStep = 2;

@@ -15,6 +15,10 @@ class DetectaColisao : public Component {
     Q_PROPERTY(int lado MEMBER Lado NOTIFY sideChanged)
 
 public:
+    /// Where the swing sets the character down, in the map's axes.
+    static constexpr Vec2 leftOfGorge{9.6, 24.3};
+    static constexpr Vec2 rightOfGorge{17.6, 25.1};
+
     SCENE_NODE_AS(Node, MapaParaMover, mapaParaMover)
     /// The map's position in the world for each screen.
     SCENE_VALUE_AS(QVariantList, Posicoes, posicoes, {})

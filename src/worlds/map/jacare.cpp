@@ -9,7 +9,6 @@ namespace varnel {
 namespace {
 
 /// By side, in the map's axes.
-constexpr std::array<Vec2, 2> landings{{{18, 3.6}, {28, 2.9}}};
 constexpr std::array<Vec2, 2> figureRests{{{19.23, 3.64}, {26.16, 3.59}}};
 constexpr Vec2 alligatorsBack{23.2, 3.8};
 constexpr double hopHeight = 1.6;

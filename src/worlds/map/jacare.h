@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <array>
+
 namespace varnel {
 
 /// The alligator that takes the character across the river when it is tapped.
@@ -10,6 +12,9 @@ class Jacare : public Component {
     Q_PROPERTY(int lado MEMBER lado NOTIFY moored)
 
 public:
+    /// Where the ride sets the character down on each side, in the map's axes.
+    static constexpr std::array<Vec2, 2> landings{{{18, 3.6}, {28, 2.9}}};
+
     SCENE_NODE(Node, cabeca)
     SCENE_NODE_AS(Node, BocaAberta, bocaAberta)
     /// For each side, a faint figure that shows the child what a tap will do.

@@ -44,8 +44,11 @@ void MapScenery::followView() {
 }
 
 Node MapScenery::createPicture(const Piece& piece, int depth) const {
-    const Node picture = instantiate(
-        "SceneryPicture", node(), {{"source", piece.source}, {"recolor", recolor}, {"z", depth}});
+    const QString drawn = piece.source.section('/', -1);
+    const QString source =
+        piece.source.section('/', 0, -2) + '/' + plants.value(drawn, drawn).toString();
+    const Node picture = instantiate("SceneryPicture", node(),
+                                     {{"source", source}, {"recolor", recolor}, {"z", depth}});
     picture.setPosition(piece.area.center());
     return picture;
 }

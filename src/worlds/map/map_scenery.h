@@ -20,6 +20,9 @@ public:
     SCENE_VALUE(double, pixelsPerUnit, 1)
     /// The book's colours, as Picture takes them.
     SCENE_VALUE(QVariantMap, recolor, {})
+    /// The plants of the book's season in place of those drawn: a drawing's name under
+    /// art/map/scenery/ for another of the same size.
+    SCENE_VALUE(QVariantMap, plants, {})
 
 protected:
     void onCreate() override;

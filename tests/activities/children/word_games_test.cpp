@@ -7,28 +7,32 @@ namespace {
 
 using namespace children;
 
-TEST(PictureRounds, AskEveryWordAndOfferTheAnswerOnceAmongFourDifferentPictures) {
-    const QList<Word> words{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}, {"f", "F"}};
-    for (unsigned seed = 0; seed < 50; ++seed) {
-        seedRandom(seed);
-        QStringList asked;
-        for (const PictureRound& round : pictureRounds(words)) {
-            EXPECT_THAT(round.choices, SizeIs(4));
-            EXPECT_THAT(round.choices, Contains(round.answer));
-            for (const Word& choice : round.choices)
-                EXPECT_EQ(round.choices.count(choice), 1);
-            EXPECT_FALSE(asked.endsWith(round.answer.text));
-            asked << round.answer.text;
+TEST(PictureRounds, AskEachWordAtMostTwiceAndOfferTheAnswerOnceAmongFourDifferentPictures) {
+    const QList<Word> six{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}, {"f", "F"}};
+    for (const QList<Word>& words : {six.mid(0, fewestWords), six}) {
+        for (unsigned seed = 0; seed < 50; ++seed) {
+            seedRandom(seed);
+            QStringList asked;
+            for (const PictureRound& round : pictureRounds(words)) {
+                EXPECT_THAT(round.choices, SizeIs(4));
+                EXPECT_THAT(round.choices, Contains(round.answer));
+                for (const Word& choice : round.choices)
+                    EXPECT_EQ(round.choices.count(choice), 1);
+                EXPECT_FALSE(asked.endsWith(round.answer.text));
+                asked << round.answer.text;
+            }
+            ASSERT_THAT(asked, SizeIs(topScore));
+            EXPECT_EQ(asked.mid(0, words.size()).removeDuplicates(), 0);
+            for (const Word& word : words)
+                EXPECT_LE(asked.count(word.text), 2) << word.text.toStdString();
         }
-        ASSERT_THAT(asked, SizeIs(10));
-        EXPECT_EQ(asked.mid(0, words.size()).removeDuplicates(), 0);
     }
     EXPECT_THAT(pictureRounds({}), IsEmpty());
 }
 
-TEST(Spelling, LosesAPointForEachMissedLetterHoweverOftenItIsMissed) {
-    const std::pair<QString, int> cases[] = {{"egg", 2},   {"gegg", 1},   {"gggegg", 1},
-                                             {"geegg", 0}, {"geegeg", 0}, {"eggx", 2}};
+TEST(Spelling, ScoresOnlyAWordSpelledWithoutAMissedLetter) {
+    const std::pair<QString, int> cases[] = {
+        {"egg", 1}, {"gegg", 0}, {"gggegg", 0}, {"geegeg", 0}, {"eggx", 1}};
     for (const auto& [taps, points] : cases) {
         Spelling spelling("egg");
         for (const QChar letter : taps)

@@ -29,7 +29,7 @@ void expectPlayable(const Activity& activity, Kind kind) {
     EXPECT_EQ(texts.size(), activity.words.size());
     EXPECT_EQ(pictures.size(), activity.words.size());
     EXPECT_FALSE(pictures.contains("") || activity.picture.isEmpty());
-    EXPECT_GE(activity.words.size(), kind == Kind::dictation ? 5 : 4);
+    EXPECT_GE(activity.words.size(), fewestWords);
     EXPECT_THAT(activity.title, Not(Contains("")));
 }
 

@@ -48,7 +48,7 @@ QString addLesson(Plan& plan, int number, const QJsonDocument& lesson) {
         addThumbnail(plan, lessonFolder + "tumb_" + name + ".png", video);
         names << name;
     }
-    return QString("%1;Lesson %1 - %2;{%3")
+    return QString("%1;%2;{%3")
         .arg(QString::number(number), lesson["title"].toString(), names.join(','));
 }
 

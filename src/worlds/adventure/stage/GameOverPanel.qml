@@ -13,7 +13,7 @@ Dialog {
     Heading {
         width: parent.width
         size: Theme.titleSize
-        Dialogo { textos: ["Fim de jogo", "Game over", "Fin del juego"] }
+        text: "Game over"
     }
     Heading { id: reason; width: parent.width; height: text ? 40 : 1; color: Theme.wrong }
     BigButton {
@@ -23,6 +23,6 @@ Dialog {
         iconName: "replay"
         color: Theme.gold
         onClicked: panel.again()
-        Dialogo { textos: ["Jogar de novo", "Play again", "Jugar otra vez"] }
+        text: "Play again"
     }
 }

@@ -34,17 +34,13 @@ Dialog {
     Heading {
         width: parent.width
         size: Theme.titleSize
-        Dialogo { textos: ["Mostre o que você sabe!", "Show what you know!", "¡Muestra lo que sabes!"] }
+        text: "Show what you know!"
     }
     BodyText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         color: Theme.softInk
-        Dialogo {
-            textos: ["Faça 70% ou mais para ganhar cada marca.",
-                     "Score 70% or more to earn each check mark.",
-                     "Logra un 70 % o más para ganar cada marca."]
-        }
+        text: "Score 70% or more to earn each check mark."
     }
     Column {
         id: buttons

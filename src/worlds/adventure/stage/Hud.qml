@@ -44,7 +44,7 @@ Item {
         radius: 62
         color: Theme.gold
         Node.active: false
-        Heading { anchors.centerIn: parent; size: 84; Dialogo { textos: ["VAI!", "GO!", "¡YA!"] } }
+        Heading { anchors.centerIn: parent; size: 84; text: "GO!" }
         PopIn {}
     }
 }

@@ -15,7 +15,7 @@ Dialog {
     Heading {
         width: parent.width
         size: Theme.titleSize
-        Dialogo { textos: ["Novo recorde!", "New record!", "¡Nuevo récord!"] }
+        text: "New record!"
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

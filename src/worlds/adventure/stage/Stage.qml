@@ -97,7 +97,7 @@ Scene {
         color: Theme.gold
         Node.active: false
         onClicked: manager.abreTela_DIC_CHA()
-        Dialogo { textos: ["Atividades", "Activities", "Actividades"] }
+        text: "Activities"
     }
     // The stage choice takes its place, rather than standing over it.
     GatePanel { id: gate; opacity: choice.visible ? 0 : 1; continueButton.onClicked: manager.abreTelaSelecionaAdv() }

@@ -30,7 +30,7 @@ Dialog {
     Heading {
         width: parent.width
         size: Theme.titleSize
-        Dialogo { textos: ["Escolha a sua aventura", "Select your adventure", "Elige tu aventura"] }
+        text: "Select your adventure"
     }
     Row {
         spacing: 18
@@ -38,29 +38,29 @@ Dialog {
             id: first
             number: 0
             onClicked: choice.manager.clickNovoAdventure(1)
-            Dialogo { textos: ["Fase 1", "Stage 1", "Fase 1"] }
-            Dialogo { target: "title"; textos: ["Colinas Verdes", "Green Hills", "Colinas Verdes"] }
+            text: "Stage 1"
+            title: "Green Hills"
         }
         Thumbnail {
             id: second
             number: 1
             onClicked: choice.manager.clickNovoAdventure(2)
-            Dialogo { textos: ["Fase 2", "Stage 2", "Fase 2"] }
-            Dialogo { target: "title"; textos: ["Porto do Pôr do Sol", "Sunset Harbor", "Puerto del Atardecer"] }
+            text: "Stage 2"
+            title: "Sunset Harbor"
         }
         Thumbnail {
             id: third
             number: 2
             onClicked: choice.manager.clickNovoAdventure(3)
-            Dialogo { textos: ["Fase 3", "Stage 3", "Fase 3"] }
-            Dialogo { target: "title"; textos: ["Cidade dos Relógios", "Clockwork City", "Ciudad de los Relojes"] }
+            text: "Stage 3"
+            title: "Clockwork City"
         }
         Thumbnail {
             id: ending
             number: 3
             onClicked: choice.manager.abreVideoFinal()
-            Dialogo { textos: ["O final", "The End", "El final"] }
-            Dialogo { target: "title"; textos: ["Assista ao vídeo", "Watch the video", "Mira el video"] }
+            text: "The End"
+            title: "Watch the video"
         }
     }
     CornerButton { objectName: "btFechaSelecionaAdv"; parent: choice.card; onClicked: choice.manager.fechaTelaSelecionaAdv() }

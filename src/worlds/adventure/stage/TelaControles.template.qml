@@ -21,39 +21,23 @@ Dialog {
     Heading {
         width: parent.width
         size: Theme.titleSize
-        Dialogo { textos: ["Como jogar", "How to play", "Cómo jugar"] }
+        text: "How to play"
     }
     Hint {
         picture: "hud/run"
-        Dialogo {
-            textos: ["Toque para correr. Toque de novo para parar e esperar.",
-                     "Tap to run. Tap again to stop and wait.",
-                     "Toca para correr. Vuelve a tocar para parar y esperar."]
-        }
+        text: "Tap to run. Tap again to stop and wait."
     }
     Hint {
         picture: "hud/jump"
-        Dialogo {
-            textos: ["Toque para pular buracos e perigos.",
-                     "Tap to jump over gaps and dangers.",
-                     "Toca para saltar huecos y peligros."]
-        }
+        text: "Tap to jump over gaps and dangers."
     }
     Hint {
         picture: "pieces/star"
-        Dialogo {
-            textos: ["Pegue as 30 estrelas e chegue ao fim antes de o tempo acabar.",
-                     "Collect the 30 stars and reach the finish before the time is up.",
-                     "Recoge las 30 estrellas y llega a la meta antes de que se acabe el tiempo."]
-        }
+        text: "Collect the 30 stars and reach the finish before the time is up."
     }
     Hint {
         picture: "pieces/checkpoint"
-        Dialogo {
-            textos: ["Depois da bandeira, você pode tentar de novo a partir dela.",
-                     "After the flag, you can try again from there.",
-                     "Después de la bandera, puedes volver a intentarlo desde allí."]
-        }
+        text: "After the flag, you can try again from there."
     }
     BigButton {
         objectName: "btFechaControles"
@@ -62,6 +46,6 @@ Dialog {
         iconName: "play_arrow"
         color: Theme.gold
         onClicked: panel.fechaTelaControles()
-        Dialogo { textos: ["Jogar", "Play", "Jugar"] }
+        text: "Play"
     }
 }

@@ -3,18 +3,23 @@ import Varnel
 import Varnel.Theme
 
 // The signs of the activities in the order of the trail: Challenge 1, Dictation 1, Challenge 2...
+// Each stands aside from the straight walks between the arrivals and the arrows, and where a walk
+// to it ends, every arrow of the screen lies away from it.
 Item {
     Repeater {
         model: [
-            [-26.6, 3.9], [-16.6, 4.2],
-            [-11.5, 4.2], [-8.2, 3.9], [-4.8, 4.2], [1.8, 1.2],
-            [-4.2, 11], [-4.2, 14.4], [7.6, 10.6],
-            [5.6, 25.4], [20, 26.7],
-            [23.4, 14.9], [14.2, 14.6],
-            [15.2, 0.6], [29.6, 5.6],
-            [35, 5], [45.6, 4.6], [48.8, -0.3],
-            [52, 14.6], [42, 15.2], [38, 10.6],
-            [38, 25], [41, 25], [52, 21.2],
+            [-27, 3.88], [-16.6, 4.28],
+            [-12, 5.88], [-7.8, 3.08],
+            [-4.8, 3.68], [1.8, 1.08],
+            [4.6, 10.78], [6.2, 13.38],
+            [7.6, 10.38], [5.8, 25.48],
+            [20, 26.68], [21.8, 14.18],
+            [14.8, 11.38], [15.2, 0.68],
+            [29.6, 5.68], [35, 1.88],
+            [44.8, 4.68], [48.8, -0.12],
+            [49, 11.38], [43, 15.58],
+            [39.2, 14.18], [38, 23.88],
+            [41, 24.07], [52, 21.27],
         ]
 
         Picture {
@@ -30,7 +35,9 @@ Item {
 
             Emoji { id: picture; x: 16; y: 10; width: 80; height: 80; size: 46 }
             Picture { id: tick; x: 74; y: -8; source: "map/props/tick"; Node.active: false }
-            BoxCollider { size: Qt.size(1.6, 2.1) }
+            // The sign takes the tap; only its post stops the child, as it would on a real path.
+            BoxCollider { size: Qt.size(1.6, 2.1); isTrigger: true }
+            BoxCollider { size: Qt.size(1, 0.3); offset: Qt.point(0, -0.8); takesTaps: false }
 
             Didatico {
                 game: marker.number

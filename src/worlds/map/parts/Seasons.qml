@@ -1,8 +1,16 @@
 import QtQuick
 
-// Each book's colours. The scenery is drawn in the first book's summer.
+// Each book's season: the first book's summer, in which the scenery is drawn, the second's autumn
+// and the third's winter. Each has its colours and its own plants.
 QtObject {
     required property int book
+
+    readonly property var plants: ({
+        47: { "tulips": "poppies" },
+        48: { "tulips": "asters", "flowers": "fallen_leaves", "berry_bush": "bush_with_berries" },
+        49: { "tulips": "snowdrops", "mushrooms": "holly", "flowers": "heather", "berry_bush": "bush_with_berries",
+              "fruit_tree": "tree" },
+    })[book] ?? {}
 
     readonly property color ground: ({ 48: "#EBD071", 49: "#EAF4FC" })[book] ?? "#A8E06E"
 

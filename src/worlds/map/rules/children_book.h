@@ -80,6 +80,8 @@ QList<ActivityId> activitiesOf(int book);
 inline constexpr ActivityId bonusActivity{Kind::dictation, 47, 12};
 
 inline constexpr int topScore = 10;
+/// A game's set needs so many words for none to be asked more than twice in its rounds.
+inline constexpr int fewestWords = (topScore + 1) / 2;
 
 constexpr bool isPassed(int score) {
     return score > 6;

@@ -1,0 +1,203 @@
+#include "support/map_layout.h"
+
+#include "platform/device/device.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/camera.h"
+#include "worlds/map/detecta_colisao.h"
+#include "worlds/map/didatico.h"
+#include "worlds/map/drag2d.h"
+#include "worlds/map/jacare.h"
+#include "worlds/map/movimentacao.h"
+
+namespace varnel {
+namespace {
+
+/// Two boxes touch, for the physics, while they are this close.
+constexpr double contactSkin = 0.02;
+
+QRectF boxOf(const Collider& collider, const Node& map) {
+    const Node node = collider.node();
+    const Collider::Outline shape = collider.outline();
+    QPolygonF corners;
+    for (const Vec2 corner : shape.points)
+        corners << map.toLocal(node.toWorld(corner + collider.offset));
+    const QRectF box = corners.boundingRect();
+    const double radius = shape.radius * node.worldScale().x();
+    return box.adjusted(-radius, -radius, radius, radius);
+}
+
+QString nameOfWall(const QRectF& box) {
+    return QString("the wall from x %1 to %2, y %3 to %4")
+        .arg(box.left())
+        .arg(box.right())
+        .arg(box.top())
+        .arg(box.bottom());
+}
+
+bool reactsToTaps(const Node& node) {
+    return node.component<Didatico>() || node.component<Drag2D>() || node.component<Jacare>();
+}
+
+/// What DetectaColisao and the markers act on when the character runs into it. The rolling rock is
+/// left out: the child dodges it by waiting, wherever it is laid.
+bool stopsWalks(const Collider& collider) {
+    const Node node = collider.node();
+    const QString name = node.name();
+    if (name.contains("pedraCai") || name == "Personagem")
+        return false;
+    return !collider.isTrigger || name.contains("Jacare") || name.contains("Limite") ||
+           name == "Queda" || name == "FalsoBalanco" || node.tag() == "fim" ||
+           node.tag() == "obstaculo";
+}
+
+bool isRideHazard(const QString& name) {
+    return name == "Queda" || name.startsWith("Jacare");
+}
+
+QList<Vec2> pointsOf(const QVariantList& list) {
+    QList<Vec2> points;
+    for (const QVariant& point : list)
+        points << point.toPointF();
+    return points;
+}
+
+} // namespace
+
+MapLayout MapLayout::ofOpenMap() {
+    MapLayout layout;
+    const Node map = Node::find("Mapa");
+    const auto* contacts = Component::find<DetectaColisao>();
+    const auto* camera = Component::find<Camera>();
+    layout.mapPositions_ = pointsOf(contacts->Posicoes);
+    layout.arrivals_ = pointsOf(contacts->PosicoesParaPersonagem);
+    layout.cameraPosition_ = camera->node().worldPosition();
+    layout.viewSize_ = camera->viewSize();
+    layout.pixelsPerUnit_ = device::screenSize().height() / layout.viewSize_.height();
+    layout.frameStep_ = Component::find<movimentacao>()->Velocidade * frameSeconds;
+
+    QMap<QString, QRectF> borders;
+    for (const Collider* collider : map.componentsBelow<Collider>()) {
+        if (!collider->isRunning())
+            continue;
+        const Node node = collider->node();
+        const QRectF box = boxOf(*collider, map);
+        const Thing thing{node.name().isEmpty() ? nameOfWall(box) : node.name(), box};
+        if (thing.name == "Personagem")
+            layout.feet_ = thing.box.translated(-node.position());
+        if (stopsWalks(*collider))
+            layout.stoppers_ << thing;
+        if (isRideHazard(thing.name))
+            layout.rideHazards_ << thing;
+        if (collider->takesTaps && reactsToTaps(node))
+            layout.tapTakers_ << thing;
+        if (node.component<Didatico>() && collider->isTrigger)
+            layout.markers_ << thing;
+        if (node.tag() == "fim")
+            layout.goals_ << Goal{thing.name, layout.screenShowing(thing.box), thing.box.center(),
+                                  thing.box};
+        if (thing.name.startsWith("Limite_")) {
+            const int number = thing.name.section('_', 1).toInt();
+            for (const QString way : {"forward", "backward"}) {
+                const Node arrow = node.parent().child(way);
+                layout.goals_ << Goal{way + " arrow of border " + QString::number(number),
+                                      way == "forward" ? number - 1 : number,
+                                      map.toLocal(arrow.worldPosition()), thing.box};
+            }
+        }
+    }
+    return layout;
+}
+
+QRectF MapLayout::view(int screen) const {
+    const Vec2 centre = cameraPosition_ - mapPositions_.value(screen);
+    return {centre - Vec2(viewSize_.width(), viewSize_.height()) / 2, viewSize_};
+}
+
+int MapLayout::screenShowing(const QRectF& box) const {
+    for (int screen = 0; screen < screenCount(); ++screen)
+        if (view(screen).contains(box))
+            return screen;
+    return -1;
+}
+
+QPointF MapLayout::onCanvas(int screen, Vec2 point) const {
+    const QRectF shown = view(screen);
+    return {(point.x() - shown.left()) * pixelsPerUnit_,
+            (shown.bottom() - point.y()) * pixelsPerUnit_};
+}
+
+QList<Vec2> MapLayout::arrivals(int screen) const {
+    QList<Vec2> places{arrivals_.value(2 * screen), arrivals_.value(2 * screen + 1)};
+    for (const Vec2 landing : {Jacare::landings[0], Jacare::landings[1],
+                               DetectaColisao::leftOfGorge, DetectaColisao::rightOfGorge})
+        if (view(screen).contains(landing))
+            places << landing;
+    return places;
+}
+
+int MapLayout::bank(int screen, Vec2 point) const {
+    for (const Thing& hazard : rideHazards_)
+        if (hazard.box.intersects(view(screen)))
+            return point.x() < hazard.box.center().x() ? 1 : 2;
+    return 1;
+}
+
+MapLayout::Walk MapLayout::walk(Vec2 from, Vec2 to, const QRectF& goal) const {
+    const std::optional<double> arrival = firstTouch(from, to, goal, contactSkin);
+    Walk walk{arrival.has_value(), {}, to};
+    double stop = arrival.value_or(1);
+    const Thing* stopper = nullptr;
+    for (const Thing& thing : stoppers_) {
+        if (thing.box == goal)
+            continue;
+        if (const std::optional<double> touch = firstTouch(from, to, thing.box, contactSkin);
+            touch && *touch <= stop) {
+            stop = *touch;
+            stopper = &thing;
+        }
+    }
+    if (stopper)
+        walk = {false, stopper->name, {}};
+    // The physics lets the feet come right up against what they touch.
+    stop = firstTouch(from, to, stopper ? stopper->box : goal, 0).value_or(stop);
+    walk.end = from + (to - from) * stop;
+    return walk;
+}
+
+/// How far along the walk, from 0 to 1, the feet first come within `skin` of the box.
+std::optional<double> MapLayout::firstTouch(Vec2 from, Vec2 to, const QRectF& box,
+                                            double skin) const {
+    // The positions at which the feet touch the box.
+    const QRectF touching = QRectF(box.left() - feet_.right(), box.top() - feet_.bottom(),
+                                   box.width() + feet_.width(), box.height() + feet_.height())
+                                .adjusted(-skin, -skin, skin, skin);
+    // Feet that already touch get away if the first frame's step takes them out of reach.
+    if (touching.contains(from))
+        return touching.contains(moveTowards(from, to, frameStep_)) ? std::optional(0.0)
+                                                                    : std::nullopt;
+    double enter = 0;
+    double leave = 1;
+    const auto clip = [&](double start, double move, double low, double high) {
+        if (move == 0) {
+            if (start <= low || start >= high)
+                leave = -1;
+            return;
+        }
+        const auto [first, last] = std::minmax((low - start) / move, (high - start) / move);
+        enter = std::max(enter, first);
+        leave = std::min(leave, last);
+    };
+    clip(from.x(), to.x() - from.x(), touching.left(), touching.right());
+    clip(from.y(), to.y() - from.y(), touching.top(), touching.bottom());
+    return enter < leave ? std::optional(enter) : std::nullopt;
+}
+
+QStringList MapLayout::takersAt(Vec2 point) const {
+    QStringList names;
+    for (const Thing& taker : tapTakers_)
+        if (taker.box.contains(point))
+            names << taker.name;
+    return names;
+}
+
+} // namespace varnel
