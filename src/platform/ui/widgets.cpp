@@ -4,6 +4,10 @@
 #include "platform/ui/long_text.h"
 #include "platform/ui/picture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QQuickItem>
 
 namespace varnel {
@@ -22,6 +26,88 @@ Node firstTextIn(const Node& node) {
             return found;
     return {};
 }
+
+/// The item that takes the typing: the field itself, or the editor inside a panel that holds one.
+Node editorIn(const Node& node) {
+    if (node.get("cursorPosition").isValid())
+        return node;
+    for (const Node& child : node.children())
+        if (const Node found = editorIn(child))
+            return found;
+    return {};
+}
+
+/// A multi-line editor has no maximum length of its own. This one stops what would pass the bound
+/// on its way in, as laying out a long insertion is what would hold the frame; what comes in by
+/// other ways (a drop, the selection pasted with the middle button) is cut as soon as it is in.
+class LengthBound : public QObject {
+public:
+    LengthBound(const Node& editor, int longest)
+        : QObject(editor.item()), editor_(editor.item()), longest_(longest) {
+        editor_->installEventFilter(this);
+        editor.onSignal("textChanged()", this, [this] { cutExcess(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod)
+            return cutInsertion(*static_cast<QInputMethodEvent*>(event));
+        if (event->type() == QEvent::KeyPress)
+            return cutKey(*static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    int property(const char* name) const { return editor_->property(name).toInt(); }
+
+    /// What an insertion may add in place of the selection.
+    qsizetype room(qsizetype replaced = 0) const {
+        const int selected = property("selectionEnd") - property("selectionStart");
+        return std::max<qsizetype>(0, longest_ - property("length") + selected + replaced);
+    }
+
+    /// An event that would pass the bound goes on with its text cut to fit.
+    bool cutInsertion(const QInputMethodEvent& event) {
+        const QString text = event.commitString();
+        const qsizetype fits = room(event.replacementLength());
+        if (text.size() <= fits)
+            return false;
+        QInputMethodEvent cut(event.preeditString(), event.attributes());
+        cut.setCommitString(text.first(withWholeCharacters(text, fits)), event.replacementStart(),
+                            event.replacementLength());
+        QCoreApplication::sendEvent(editor_, &cut);
+        return true;
+    }
+
+    /// A paste goes in as an input method's insertion does, cut to fit; a key that would type
+    /// past the bound does nothing.
+    bool cutKey(const QKeyEvent& key) {
+        if (key.matches(QKeySequence::Paste)) {
+            QInputMethodEvent paste;
+            paste.setCommitString(QGuiApplication::clipboard()->text());
+            if (!cutInsertion(paste))
+                QCoreApplication::sendEvent(editor_, &paste);
+            return true;
+        }
+        const bool types =
+            !key.text().isEmpty() &&
+            (key.text()[0].isPrint() || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+        return types && !(key.modifiers() & Qt::ControlModifier) && key.text().size() > room();
+    }
+
+    /// Leaves out a high surrogate whose low one would be cut off.
+    static qsizetype withWholeCharacters(const QString& text, qsizetype length) {
+        return length > 0 && text[length - 1].isHighSurrogate() ? length - 1 : length;
+    }
+
+    void cutExcess() const {
+        if (const int length = property("length"); length > longest_)
+            QMetaObject::invokeMethod(editor_, "remove", Q_ARG(int, longest_), Q_ARG(int, length));
+    }
+
+    QQuickItem* editor_;
+    int longest_;
+};
 
 } // namespace
 
@@ -68,6 +154,14 @@ void InputField::fadeText(double toAlpha, double seconds) const {
 
 void InputField::onChange(QObject* context, std::function<void()> handler) const {
     firstTextIn(*this).onSignal("textChanged()", context, std::move(handler));
+}
+
+void InputField::setLongest(int longest) const {
+    const Node editor = editorIn(*this);
+    if (editor.get("maximumLength").isValid())
+        editor.set("maximumLength", longest);
+    else if (editor.item())
+        new LengthBound(editor, longest);
 }
 
 QStringList Dropdown::options() const {

@@ -50,6 +50,9 @@ public:
     void fadeText(double toAlpha, double seconds) const;
     /// After every change of the text, whoever made it.
     void onChange(QObject* context, std::function<void()> handler) const;
+    /// Holds the text to at most `longest` UTF-16 units: typing stops there, and what is pasted or
+    /// put in by an input method is cut to fit, before the field lays any of it out.
+    void setLongest(int longest) const;
 };
 
 class Dropdown : public Control {

@@ -51,6 +51,19 @@ QString pieceName(qsizetype part, qsizetype piece) {
     return piece == 0 ? name : name + QString("_%1").arg(piece);
 }
 
+/// A part as it is shown but for its signs, which a long part has made plain a piece at a time, in
+/// the frame that lists the piece. A long part is copied only once.
+QString laidOutPart(const QString& part) {
+    const std::optional<QString> header = headerOf(part);
+    const QStringView body = withoutLeadingBlanks(bodyOf(part));
+    QString shown;
+    shown.reserve(header.value_or(QString()).size() + body.size() + 3);
+    if (header)
+        shown.append(withoutLeadingBlanks(*header)).append(u":\n");
+    shown.append(body).append(u'\n');
+    return shown;
+}
+
 } // namespace
 
 QList<MensagemT> parseMessages(const QStringList& records, std::optional<QString> inboxOwner) {
@@ -68,32 +81,25 @@ QList<MensagemT> parseMessages(const QStringList& records, std::optional<QString
     return messages;
 }
 
+/// Signs that travel as look-alikes become plain again, in the header as in the body, which were
+/// sent as one text.
+QString shownPart(const QString& part) {
+    return withPlainSigns(laidOutPart(part));
+}
+
 std::optional<QString> headerOf(const QString& part) {
     const qsizetype colon = part.indexOf(':');
     return colon < 0 ? std::nullopt : std::optional(part.first(colon));
-}
-
-/// Signs that travel as look-alikes become plain again, in the header as in the body, which were
-/// sent as one text. A long part is copied only once.
-QString shownPart(const QString& part) {
-    const std::optional<QString> header = headerOf(part);
-    const QStringView body = withoutLeadingBlanks(bodyOf(part));
-    QString shown;
-    shown.reserve(header.value_or(QString()).size() + body.size() + 3);
-    if (header)
-        shown.append(withoutLeadingBlanks(*header)).append(u":\n");
-    shown.append(body).append(u'\n');
-    return withPlainSigns(std::move(shown));
 }
 
 QList<ShownPiece> ShownPieces::next(qsizetype characters) {
     QList<ShownPiece> pieces;
     for (qsizetype taken = 0; !isDone() && (pieces.isEmpty() || taken < characters);) {
         if (!cutter_) {
-            cutter_.emplace(shownPart(parts_[part_]));
+            cutter_.emplace(laidOutPart(parts_[part_]));
             isOwn_ = isWrittenBy(parts_[part_], reader_);
         }
-        const QString text = cutter_->next();
+        const QString text = withPlainSigns(cutter_->next());
         taken += text.size();
         pieces.append({.name = pieceName(part_, piece_),
                        .text = text,

@@ -8,6 +8,11 @@
 
 namespace varnel {
 
+/// The most that a message or an answer takes as it is typed or pasted, in UTF-16 units: some
+/// two pages, which no message between a pupil and a teacher comes near, and little enough that the
+/// field lays it out within a frame after each key.
+inline constexpr int longestTypedText = 4'000;
+
 /// One message of the inbox or of the sent list.
 struct MensagemT {
     QString idMensagem;
