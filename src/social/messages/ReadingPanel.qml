@@ -22,7 +22,7 @@ Item {
         id: answerPanel
         y: parent.roomAboveButtons - height
         width: parent.width
-        height: 140
+        height: 148
 
         MessageField { id: answer; anchors.fill: parent }
     }
