@@ -2,6 +2,7 @@
 
 #include "app/account.h"
 #include "app/service/command.h"
+#include "platform/ui/long_text.h"
 #include "progress/report_queue.h"
 
 namespace varnel {
@@ -55,7 +56,7 @@ Task<bool> ControleMenu::fetchAvatar() {
         ValorXP.setText({});
     }
     for (const Label& name : {Nome, txtAvatarClasse})
-        name.setText(avatar ? Avatar.Nome : prefs::getString("NomeAvatar"));
+        name.setText(longText::oneLine(avatar ? Avatar.Nome : prefs::getString("NomeAvatar")));
     co_return avatar.has_value();
 }
 

@@ -20,6 +20,7 @@ T.TextField {
     color: Qt.alpha(Theme.ink, textAlpha)
     selectionColor: Theme.sky
     selectedTextColor: Theme.ink
+    maximumLength: Theme.longestEntry
     echoMode: secret ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | (secret ? Qt.ImhSensitiveData : 0)

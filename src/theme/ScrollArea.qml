@@ -18,15 +18,6 @@ Flickable {
     flickableData: [
         Column { id: column; width: area.width; spacing: 12 },
 
-        Box {
-            parent: area
-            visible: area.contentHeight > area.height + 1
-            x: area.width - width
-            y: area.visibleArea.yPosition * area.height
-            width: 6
-            height: area.visibleArea.heightRatio * area.height
-            radius: 3
-            color: Qt.alpha(Theme.ink, 0.35)
-        }
+        ScrollMark { view: area }
     ]
 }

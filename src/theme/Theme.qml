@@ -31,6 +31,9 @@ QtObject {
     // Window pixels per canvas pixel.
     readonly property real zoom: canvasItem.scale
 
+    // Characters. Every field of one line takes a name, an address, a password or a code; the
+    // longest address that mail carries is 254. A paste of more would only hold the frame.
+    readonly property int longestEntry: 256
     readonly property int margin: 24
     readonly property int radius: 20
     readonly property int touchSize: 56

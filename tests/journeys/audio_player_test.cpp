@@ -1,6 +1,7 @@
 #include "support/menu_journey.h"
 
 #include "menu/player/player.h"
+#include "platform/audio/sound_check.h"
 #include "platform/storage/files.h"
 
 #include <QDirIterator>
@@ -10,6 +11,13 @@ namespace {
 
 const QString pets = "1 - Pets.mp3", words = "2 - Words with A.mp3";
 const QString spelling = "3 - Listen and spell.mp3";
+const QString noInternet = "Para executar pela primeira vez é necessário que haja internet.";
+const QString failedFile = "Falha ao baixar conteúdo, verifique sua internet e tente novamente.";
+
+QByteArray aTrack() {
+    QFile file(resources::mediaFile("school/sounds/modulo47/Lesson 1/" + pets));
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class AudioPlayer : public MenuJourney {
 protected:
@@ -169,7 +177,7 @@ TEST_F(AudioPlayer, NamesFromTheSchoolStayOneSegmentOfThePathAndOfTheAddress) {
     const QString odd = "a&b #1?%";
     wire.answer("pega_pasta", "../x*..*.**..\\y*" + odd);
     // The wire tells requests apart by what comes before the first "&".
-    wire.reply("/orvovarnelnew/sounds/modulo47/a", HttpReply::withStatus(200, "x"));
+    wire.reply("/orvovarnelnew/sounds/modulo47/a", HttpReply::withStatus(200, aTrack()));
     open();
     EXPECT_EQ(app.text("Botao"), "OK");
     EXPECT_THAT(files::foldersIn({}), ElementsAre("modulo47"));
@@ -180,18 +188,62 @@ TEST_F(AudioPlayer, NamesFromTheSchoolStayOneSegmentOfThePathAndOfTheAddress) {
 
     app.tap("Botao");
     app.tap("text:" + odd);
-    app.tap("ListaScroll"); // Its one file is no sound.
-    for (const char* button : {"btProxima", "btPlay", "SliderTempo"})
-        app.tap(button);
-    EXPECT_FALSE(app.sees("Animador"));
+    app.tap("ListaScroll");
+    app.wait(0.5);
+    EXPECT_EQ(app.text("TextoAudio"), odd);
 }
 
 TEST_F(AudioPlayer, ASingleFolderEndsWithTheBarFull) {
     wire.answer("pega_pasta", "Only");
-    wire.reply("/orvovarnelnew/sounds/modulo47/Only/Only", HttpReply::withStatus(200, "x"));
+    wire.reply("/orvovarnelnew/sounds/modulo47/Only/Only", HttpReply::withStatus(200, aTrack()));
     open();
     EXPECT_EQ(app.text("Botao"), "OK");
     EXPECT_EQ(Image(app.node("imgBarra")).fillAmount(), 1);
+}
+
+TEST_F(AudioPlayer, AListThatNamesNoTrackIsAFailedDownload) {
+    for (const QString folders : {"", "*", "..*.", "a/b*..\\c*"}) {
+        wire.answer("pega_pasta", folders);
+        open();
+        EXPECT_EQ(app.text("TxtErro"), noInternet) << folders.toStdString();
+        app.tap("btVoltar");
+    }
+    wire.restore();
+    wire.hold("pega_pasta");
+    app.add("player");
+    app.wait(0.2);
+    wire.letGo(); // The book's folders, from the school
+    app.wait(0.1);
+    wire.answerHeld(0, "*");
+    app.wait(0.1);
+    EXPECT_EQ(app.text("TxtErro"), noInternet) << "A folder without tracks";
+    EXPECT_FALSE(prefs::has("baixado47"));
+    EXPECT_THAT(files::foldersIn({}), IsEmpty());
+}
+
+TEST_F(AudioPlayer, AFileThatIsNoSoundIsNeitherKeptNorCounted) {
+    const QString first = "modulo47/Lesson 1/" + pets;
+    const QByteArray bare("\xFF\xFB\x90\x00", 4);
+    for (const QByteArray& bad : {QByteArray(), QByteArray("x"),
+                                  QByteArray("<html><body>Server busy</body></html>"), bare}) {
+        wire.reply("/orvovarnelnew/sounds/" + first, HttpReply::withStatus(200, bad));
+        open();
+        EXPECT_EQ(app.text("TxtErro"), failedFile) << bad.toStdString();
+        EXPECT_FALSE(files::exists(first));
+        app.tap("btVoltar");
+    }
+    EXPECT_FALSE(prefs::has("baixado47"));
+
+    // What an earlier download left damaged is fetched again.
+    const QString third = "modulo47/Lesson 1/" + spelling;
+    files::write(first, {});
+    files::write(third, bare + QByteArray(4000, 'x'));
+    wire.restore();
+    open();
+    EXPECT_EQ(app.text("Botao"), "OK");
+    EXPECT_TRUE(files::read(first) == aTrack());
+    EXPECT_TRUE(holdsSound(files::read(third).value_or(QByteArray())));
+    EXPECT_EQ(prefs::getInt("baixado47"), 1);
 }
 
 TEST_F(AudioPlayer, SaysWhyItCannotDownload) {

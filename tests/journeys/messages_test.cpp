@@ -1,5 +1,9 @@
 #include "app/account.h"
+#include "platform/ui/long_text.h"
+#include "social/messages/conversation.h"
+
 #include "support/menu_journey.h"
+#include <QAbstractItemModel>
 
 namespace varnel {
 namespace {
@@ -34,6 +38,15 @@ protected:
     void choose(const QString& list, const QString& option) {
         app.choose(list, int(Dropdown(app.node(list)).options().indexOf(option)));
         app.wait(0.1);
+    }
+
+    /// The pieces of the open conversation, made into rows or not.
+    QString shownConversation() const {
+        const auto* rows = app.node("scrollChat").get("model").value<QAbstractItemModel*>();
+        QString shown;
+        for (int row = 0; rows && row < rows->rowCount(); ++row)
+            shown += rows->index(row, 0).data(rows->roleNames().key("text")).toString();
+        return shown;
     }
 
     /// Presses Send, sits through the confirmation, and gives the one request that was made.
@@ -102,6 +115,63 @@ TEST_F(Messages, ATeacherWritesAPupilAnswersAndTheCoordinatorReachesEveryTeacher
     EXPECT_EQ(app.text("TrechoConversa_1"),
               today + " - Marina Teixeira escreveu:\n2*3 | six, at 10:30\n");
     EXPECT_THAT(app.node("localBtnChat").children(), SizeIs(2));
+}
+
+TEST_F(Messages, AMegabyteWithoutABlankIsReadInPiecesFromItsStartToItsEnd) {
+    QString text;
+    for (int i = 0; text.size() < 1'000'000; ++i)
+        text += QChar('a' + i % 26);
+    const QString sender(100'000, 'P');
+    openAs("aluno");
+    wire.answer("pega_mensagens_recebidas",
+                "7|05/03/2025 10:00:00|2001|" + sender + "|1001|" + text + "|N*");
+    press("btnEntrada");
+    EXPECT_LE(app.text("Mensagem_0").size(),
+              QString("05/03/2025\n\n").size() + longText::longestLine);
+    press("Mensagem_0");
+
+    EXPECT_TRUE(app.text("TrechoConversa_0").startsWith("abcdef"));
+    EXPECT_EQ(app.areaOf("TrechoConversa_0").top(), app.areaOf("scrollChat").top());
+    EXPECT_THAT(app.node("localBtnChat").children().size(), testing::Lt(8))
+        << "Only the pieces in sight are made.";
+    app.wait(1); // The rest is listed a stretch each frame.
+    const QString shown = shownConversation();
+    EXPECT_TRUE(shown == text + '\n') << shown.size() << " characters are shown";
+
+    const auto* rows = app.node("scrollChat").get("model").value<QAbstractItemModel*>();
+    ASSERT_TRUE(rows);
+    ScrollView(app.node("scrollChat")).scrollToEnd();
+    app.frame();
+    const QString last = QString("TrechoConversa_0_%1").arg(rows->rowCount() - 1);
+    EXPECT_TRUE(app.sees(last));
+    EXPECT_TRUE(text.endsWith(app.text(last).chopped(1)));
+}
+
+TEST_F(Messages, WhatIsTypedOrPastedStopsWhereAWholeMessageStillReachesTheSchool) {
+    // The signs whose codes are the longest in a request: a capital's letter code and a
+    // separator's full-width look-alike, three bytes that are sent percent-encoded.
+    QString flood;
+    while (flood.size() < 3 * longestTypedText)
+        flood += u"É|";
+    const QString kept = flood.first(longestTypedText);
+    const auto typedIn = [&](const QString& field) { return Label(app.node(field)).text(); };
+    openAs("professor");
+    press("btnEscrever");
+    choose("Drop_Grupo", "Teens Manhã");
+    choose("Drop_AlunoProfessor", "Marina Teixeira");
+    app.paste("txtMensagemDigitada", flood);
+    EXPECT_TRUE(typedIn("txtMensagemDigitada") == kept) << typedIn("txtMensagemDigitada").size();
+    app.typeAtCaret("x\n");
+    EXPECT_TRUE(typedIn("txtMensagemDigitada") == kept) << "Typing stops at the bound.";
+    send();
+
+    switchUser();
+    openAs("novato");
+    press("btnEntrada");
+    press("Mensagem_0");
+    EXPECT_TRUE(shownConversation().endsWith(kept + '\n')) << "The school keeps it whole.";
+    app.paste("txtResposta", flood);
+    EXPECT_TRUE(typedIn("txtResposta") == kept) << typedIn("txtResposta").size();
 }
 
 TEST_F(Messages, AnUnreadMessageLowersTheCountOnceAndGoesWhenTheSchoolConfirms) {

@@ -1,3 +1,4 @@
+#include "platform/ui/long_text.h"
 #include "support/menu_journey.h"
 
 namespace varnel {
@@ -71,6 +72,22 @@ TEST_F(Rankings, OnlyTheNewestLoadIsShownAndAFailureTakesTheCoverDown) {
     choose("dropLivros", 2);
     EXPECT_THAT(rows(), IsEmpty());
     EXPECT_FALSE(app.sees("TelaLoading"));
+}
+
+TEST_F(Rankings, AbsurdlyLongNamesAreCutShortWithAnEllipsis) {
+    const QString name(1'000'000, 'N'), school = "Escola " + QString(200'000, 'E');
+    wire.answer("select_lista", "*" + QString(300'000, 'C') + "|2001");
+    wire.answer("ranking_nacional", "1|" + name + '|' + school + "|99|1*2|Bia|Sul|8|2");
+    openBookMenu("aluno");
+    open();
+    ASSERT_THAT(rows(), SizeIs(2));
+    for (const QString& cut :
+         {Label(app.node("aluno0").child(1)).text(), Label(app.node("aluno0").child(2)).text(),
+          Dropdown(app.node("dropClasse")).options().value(1)}) {
+        EXPECT_EQ(cut.size(), longText::longestLine);
+        EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    }
+    EXPECT_EQ(Label(app.node("aluno1").child(1)).text(), "Bia");
 }
 
 TEST_F(Rankings, AFailedClassListWaitsForAChoiceAndACoordinatorNeedsNone) {

@@ -1,3 +1,4 @@
+#include "platform/ui/long_text.h"
 #include "support/menu_journey.h"
 
 namespace varnel {
@@ -123,6 +124,18 @@ TEST_F(Report, PagesHoldFiftyRowsAndTurnByButtonArrowAndSwipe) {
     press("btnGerarRelatorio");
     EXPECT_THAT(pageButtons(), IsEmpty());
     EXPECT_TRUE(app.sees("Aviso"));
+}
+
+TEST_F(Report, AHugeFieldIsShownAsOneShortLine) {
+    openBookMenu("aluno");
+    open();
+    wire.answer("trabalhos_aluno",
+                "1|9:00|Orvo Lab|9:05|Pallomar 1|-|" + QString(1'000'000, 'L') + "*$");
+    press("btnGerarRelatorio");
+    ASSERT_THAT(shownRows(), SizeIs(1));
+    const QString lesson = Label(shownRows()[0].child(4)).text();
+    EXPECT_EQ(lesson.size(), longText::longestLine);
+    EXPECT_TRUE(lesson.endsWith(QChar(0x2026)));
 }
 
 TEST_F(Report, SlowAndFailedRequestsLeaveNoCoverUp) {

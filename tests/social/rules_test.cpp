@@ -29,6 +29,27 @@ TEST(MessageEscape, ReadsCodeLikeTextInTheSharedOrder) {
     EXPECT_EQ(decodeLetters("-1_--26_-"), "-1_--26_-");
 }
 
+/// Every code replaced in turn, as the service's other clients decode.
+QString decodedCodeByCode(QString text) {
+    const QString letters = "çÇáàâãóòôõéèêíìîúùûñäëïöü¿¡ýÿ'";
+    for (int number = int(letters.size()); number > 2; --number) {
+        text.replace(QString("-%1-").arg(number), letters[number - 1]);
+        if (letters[number - 1].toUpper() != letters[number - 1])
+            text.replace(QString("-%1_-").arg(number), letters[number - 1].toUpper());
+    }
+    return text.replace("-1-", "ç").replace("-2-", "Ç");
+}
+
+TEST(MessageEscape, DecodesInOneReadingAsCodeByCodeDoes) {
+    const QString signs = "-1235_a0";
+    for (int round = 0; round < 20'000; ++round) {
+        QString text;
+        for (int length = randomInt(0, 16); length > 0; --length)
+            text += signs[randomInt(0, int(signs.size()))];
+        ASSERT_EQ(decodeLetters(text), decodedCodeByCode(text)) << text.toStdString();
+    }
+}
+
 TEST(Conversation, SkipsMalformedRecordsAndSplitsTheRestIntoParts) {
     const QList<MensagemT> inbox = parseMessages(
         {"half|a record", "8|d|2|Bia|1|a|b|N",
@@ -47,6 +68,31 @@ TEST(Conversation, SkipsMalformedRecordsAndSplitsTheRestIntoParts) {
     const QList<MensagemT> sent = parseMessages({"1|d|1|Ana|2|x|N", "2|d|1|Ana|2|x|N|Bia"}, {});
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent[0].nomeParaQuem, "Bia");
+}
+
+TEST(Conversation, ALongPartIsShownInPiecesThatKeepItsWriterAndItsEnds) {
+    const QString header = "05/03/2025 - Bia escreveu";
+    const QString longBody(3000, 'x');
+    const QList<ShownPiece> pieces =
+        shownPieces({"05/03/2025 - Ana escreveu:Oi", header + ':' + longBody}, "Ana");
+    ASSERT_THAT(pieces, SizeIs(5));
+    EXPECT_EQ(pieces[0], (ShownPiece{.name = "TrechoConversa_0",
+                                     .text = "05/03/2025 - Ana escreveu:\nOi\n",
+                                     .isOwn = true,
+                                     .opensPart = true,
+                                     .closesPart = true}));
+    QString body;
+    for (qsizetype piece = 1; piece < pieces.size(); ++piece) {
+        const ShownPiece& shown = pieces[piece];
+        EXPECT_EQ(shown.name,
+                  "TrechoConversa_1" + (piece > 1 ? QString("_%1").arg(piece - 1) : ""));
+        EXPECT_EQ(shown.part, 1);
+        EXPECT_FALSE(shown.isOwn);
+        EXPECT_EQ(shown.opensPart, piece == 1);
+        EXPECT_EQ(shown.closesPart, piece == pieces.size() - 1);
+        body += shown.text;
+    }
+    EXPECT_EQ(body, header + ':' + longBody + '\n');
 }
 
 TEST(Recipients, EachListHasItsOwnSeparators) {

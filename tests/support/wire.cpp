@@ -47,9 +47,13 @@ QStringList Wire::takeRequests(const QString& command) {
     return requests;
 }
 
-void Wire::answer(const QString& command, const QString& payload) {
+HttpReply Wire::pageWith(const QString& payload) {
     const QString page = "<html><span id=\"Label1\">" + payload + "</span></html>";
-    reply(command, HttpReply::withStatus(200, page.toUtf8()));
+    return HttpReply::withStatus(200, page.toUtf8());
+}
+
+void Wire::answer(const QString& command, const QString& payload) {
+    reply(command, pageWith(payload));
 }
 
 void Wire::reply(const QString& command, const HttpReply& reply) {
@@ -61,6 +65,12 @@ void Wire::letGo(int index) {
         throw std::out_of_range("No such request is held");
     const auto [request, deliver] = held_.takeAt(index);
     HttpClient::current().transmit(request, deliver);
+}
+
+void Wire::answerHeld(int index, const QString& payload) {
+    if (index >= held_.size())
+        throw std::out_of_range("No such request is held");
+    held_.takeAt(index).second(pageWith(payload));
 }
 
 void Wire::restore() {

@@ -31,10 +31,13 @@ public:
     void hold(const QString& command) { holding_.insert(command); }
     /// Sends on one held request; 0 is the oldest.
     void letGo(int index = 0);
+    /// Gives one held request this payload instead, as the school would answer it.
+    void answerHeld(int index, const QString& payload);
     /// Undoes all of the above and lets every held request go.
     void restore();
 
 private:
+    static HttpReply pageWith(const QString& payload);
     void pass(const HttpRequest& request, HttpClient::Deliver deliver);
 
     QList<HttpRequest> sent_;

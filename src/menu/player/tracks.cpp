@@ -1,6 +1,7 @@
 #include "menu/player/tracks.h"
 
 #include "app/service/command.h"
+#include "platform/audio/sound_check.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 
@@ -22,19 +23,36 @@ Task<Answer> askForNames(const QString& escapedFolder, const char* wantsFolders)
         .send();
 }
 
+/// The names of a list that can stand as one segment of a path; nothing when there is none, as a
+/// book or a folder without a track cannot be what the service meant.
+std::optional<QStringList> namesIn(const Answer& list) {
+    QStringList names = list.payload.split('*');
+    names.removeIf([](const QString& name) { return !files::isPlainName(name); });
+    if (!list || names.isEmpty())
+        return std::nullopt;
+    return names;
+}
+
+/// An empty or damaged file is no track, however it got there.
+bool holdsTrack(const QString& path) {
+    const std::optional<QByteArray> file = files::read(path);
+    return file && holdsSound(*file);
+}
+
 Task<Outcome> downloadFolder(int book, QString folder) {
     const QString escapedFolder = bookFolder(book) + '/' + http::escape(folder);
     const Answer list = co_await askForNames(escapedFolder, "N");
-    if (!list)
+    const std::optional<QStringList> names = namesIn(list);
+    if (!names)
         co_return Outcome::NoList;
 
-    for (const QString& name : list.payload.split('*')) {
+    for (const QString& name : *names) {
         const QString path = bookFolder(book) + '/' + folder + '/' + name;
-        if (!files::isPlainName(name) || files::exists(path))
+        if (holdsTrack(path))
             continue;
         const HttpReply file = co_await http::download(addresses::portal() + "sounds/" +
                                                        escapedFolder + '/' + http::escape(name));
-        if (!file.ok())
+        if (!file.ok() || !holdsSound(file.body))
             co_return Outcome::NoFile;
         if (!files::write(path, file.body))
             co_return Outcome::NoRoom;
@@ -54,17 +72,15 @@ bool areOnDevice(int book) {
 
 Task<Outcome> download(int book, std::function<void(double)> onProgress) {
     const Answer list = co_await askForNames(bookFolder(book), "S");
-    if (!list)
+    const std::optional<QStringList> folders = namesIn(list);
+    if (!folders)
         co_return Outcome::NoList;
 
-    const QStringList folders = list.payload.split('*');
-    const double last = folders.size() - 1;
+    const double last = folders->size() - 1;
     for (int i = 0; i <= last; ++i) {
-        if (files::isPlainName(folders[i])) {
-            const Outcome outcome = co_await downloadFolder(book, folders[i]);
-            if (outcome != Outcome::Complete)
-                co_return outcome;
-        }
+        const Outcome outcome = co_await downloadFolder(book, folders->at(i));
+        if (outcome != Outcome::Complete)
+            co_return outcome;
         co_await seconds(pauseAfterFolderSeconds);
         onProgress(last == 0 ? 1 : i / last);
     }

@@ -14,8 +14,10 @@ bool areOnDevice(int book);
 
 enum class Outcome { Complete, NoList, NoFile, NoRoom };
 
-/// Fetches the files that the device lacks, one request at a time, and marks the book once it has
-/// them all. `onProgress` is told a share from 0 to 1 after each folder.
+/// Fetches the tracks that the device lacks or holds damaged, one request at a time, and marks the
+/// book once it has every one that the lists name. A list that names nothing fails as `NoList`
+/// does, and a file that is no sound as `NoFile`. `onProgress` is told a share from 0 to 1 after
+/// each folder.
 Task<Outcome> download(int book, std::function<void(double)> onProgress);
 
 /// Minutes and whole seconds, as "01:05".

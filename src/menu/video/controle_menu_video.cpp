@@ -3,6 +3,7 @@
 #include "menu/video/item.h"
 #include "menu/video/lesson_list.h"
 #include "platform/net/http.h"
+#include "platform/ui/long_text.h"
 
 namespace varnel {
 namespace {
@@ -57,7 +58,8 @@ void ControleMenuVideo::Coloca() {
         earlier->node().destroy();
     }
     for (int index = 0; const VideoLesson& lesson : parseLessonList(listaLesson)) {
-        const Node row = instantiate(GOLesson, Conteudo, {{"text", lesson.label}});
+        const Node row =
+            instantiate(GOLesson, Conteudo, {{"text", longText::oneLine(lesson.label)}});
         row.setName(rowName(index));
         item& entry = *row.component<item>();
         entry.id = index++;

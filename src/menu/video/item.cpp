@@ -3,6 +3,7 @@
 #include "menu/video/controle_menu_video.h"
 #include "menu/video/lesson_list.h"
 #include "platform/net/http.h"
+#include "platform/ui/long_text.h"
 
 namespace varnel {
 namespace {
@@ -17,7 +18,7 @@ ControleMenuVideo* browser() {
 
 void item::onStart() {
     if (const auto text = captionOf(NomeVideo)) {
-        caption.setText(*text);
+        caption.setText(longText::oneLine(*text));
         start(downloadPicture());
     }
 }

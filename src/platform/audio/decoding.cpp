@@ -1,5 +1,7 @@
 #include "platform/audio/decoding.h"
 
+#include "platform/audio/sound_check.h"
+
 #include <QAudioDecoder>
 #include <QBuffer>
 #include <QEventLoop>
@@ -68,17 +70,12 @@ Pcm runDecoder(const QByteArray& file) {
     return sound;
 }
 
-/// The decoder says nothing at all about a file that is no sound, and would be waited for in vain.
-bool startsLikeSound(const QByteArray& file) {
-    const bool isMp3Frame = file.size() > 1 && uchar(file[0]) == 0xFF && uchar(file[1]) >= 0xE0;
-    return isMp3Frame || file.startsWith("ID3") || file.startsWith("OggS") ||
-           file.startsWith("fLaC") || file.mid(4, 4) == "ftyp";
-}
-
 Pcm decode(const QByteArray& file) {
     if (file.startsWith("RIFF"))
         return toMono(readWav(file).value_or(Pcm()));
-    return startsLikeSound(file) ? runDecoder(file) : Pcm();
+    // The decoder says nothing at all about a file that is no sound, and would be waited for in
+    // vain.
+    return holdsSound(file) ? runDecoder(file) : Pcm();
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include "platform/ui/widgets.h"
 
 #include "platform/time/tween.h"
+#include "platform/ui/long_text.h"
 #include "platform/ui/picture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QQuickItem>
 
 namespace varnel {
 namespace {
@@ -19,6 +26,88 @@ Node firstTextIn(const Node& node) {
             return found;
     return {};
 }
+
+/// The item that takes the typing: the field itself, or the editor inside a panel that holds one.
+Node editorIn(const Node& node) {
+    if (node.get("cursorPosition").isValid())
+        return node;
+    for (const Node& child : node.children())
+        if (const Node found = editorIn(child))
+            return found;
+    return {};
+}
+
+/// A multi-line editor has no maximum length of its own. This one stops what would pass the bound
+/// on its way in, as laying out a long insertion is what would hold the frame; what comes in by
+/// other ways (a drop, the selection pasted with the middle button) is cut as soon as it is in.
+class LengthBound : public QObject {
+public:
+    LengthBound(const Node& editor, int longest)
+        : QObject(editor.item()), editor_(editor.item()), longest_(longest) {
+        editor_->installEventFilter(this);
+        editor.onSignal("textChanged()", this, [this] { cutExcess(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod)
+            return cutInsertion(*static_cast<QInputMethodEvent*>(event));
+        if (event->type() == QEvent::KeyPress)
+            return cutKey(*static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    int property(const char* name) const { return editor_->property(name).toInt(); }
+
+    /// What an insertion may add in place of the selection.
+    qsizetype room(qsizetype replaced = 0) const {
+        const int selected = property("selectionEnd") - property("selectionStart");
+        return std::max<qsizetype>(0, longest_ - property("length") + selected + replaced);
+    }
+
+    /// An event that would pass the bound goes on with its text cut to fit.
+    bool cutInsertion(const QInputMethodEvent& event) {
+        const QString text = event.commitString();
+        const qsizetype fits = room(event.replacementLength());
+        if (text.size() <= fits)
+            return false;
+        QInputMethodEvent cut(event.preeditString(), event.attributes());
+        cut.setCommitString(text.first(withWholeCharacters(text, fits)), event.replacementStart(),
+                            event.replacementLength());
+        QCoreApplication::sendEvent(editor_, &cut);
+        return true;
+    }
+
+    /// A paste goes in as an input method's insertion does, cut to fit; a key that would type
+    /// past the bound does nothing.
+    bool cutKey(const QKeyEvent& key) {
+        if (key.matches(QKeySequence::Paste)) {
+            QInputMethodEvent paste;
+            paste.setCommitString(QGuiApplication::clipboard()->text());
+            if (!cutInsertion(paste))
+                QCoreApplication::sendEvent(editor_, &paste);
+            return true;
+        }
+        const bool types =
+            !key.text().isEmpty() &&
+            (key.text()[0].isPrint() || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+        return types && !(key.modifiers() & Qt::ControlModifier) && key.text().size() > room();
+    }
+
+    /// Leaves out a high surrogate whose low one would be cut off.
+    static qsizetype withWholeCharacters(const QString& text, qsizetype length) {
+        return length > 0 && text[length - 1].isHighSurrogate() ? length - 1 : length;
+    }
+
+    void cutExcess() const {
+        if (const int length = property("length"); length > longest_)
+            QMetaObject::invokeMethod(editor_, "remove", Q_ARG(int, longest_), Q_ARG(int, length));
+    }
+
+    QQuickItem* editor_;
+    int longest_;
+};
 
 } // namespace
 
@@ -67,12 +156,23 @@ void InputField::onChange(QObject* context, std::function<void()> handler) const
     firstTextIn(*this).onSignal("textChanged()", context, std::move(handler));
 }
 
+void InputField::setLongest(int longest) const {
+    const Node editor = editorIn(*this);
+    if (editor.get("maximumLength").isValid())
+        editor.set("maximumLength", longest);
+    else if (editor.item())
+        new LengthBound(editor, longest);
+}
+
 QStringList Dropdown::options() const {
     return get("options").toStringList();
 }
 
 void Dropdown::setOptions(const QStringList& options) const {
-    set("options", options);
+    QStringList lines;
+    for (const QString& option : options)
+        lines.append(longText::oneLine(option));
+    set("options", lines);
 }
 
 int Dropdown::index() const {
@@ -153,7 +253,18 @@ void ScrollView::scrollToStart() const {
 }
 
 void ScrollView::scrollToEnd() const {
-    set("contentY", std::max(0.0, get("contentHeight").toDouble() - size().height()));
+    // A list knows the height of the rows that it has not made only once it makes them.
+    if (QQuickItem* list = item(); list && list->inherits("QQuickListView"))
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    else
+        set("contentY", std::max(0.0, get("contentHeight").toDouble() - size().height()));
+}
+
+void ScrollView::scrollToRow(int row) const {
+    constexpr int atTheTop = 0; // ListView.Beginning
+    if (QQuickItem* list = itemFor("scrollToRow"))
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
+                                  Q_ARG(int, atTheTop));
 }
 
 } // namespace varnel

@@ -50,6 +50,9 @@ public:
     void fadeText(double toAlpha, double seconds) const;
     /// After every change of the text, whoever made it.
     void onChange(QObject* context, std::function<void()> handler) const;
+    /// Holds the text to at most `longest` UTF-16 units: typing stops there, and what is pasted or
+    /// put in by an input method is cut to fit, before the field lays any of it out.
+    void setLongest(int longest) const;
 };
 
 class Dropdown : public Control {
@@ -57,6 +60,7 @@ public:
     using Control::Control;
 
     QStringList options() const;
+    /// Each option is shown as one line, and one that is absurdly long is cut short.
     void setOptions(const QStringList& options) const;
     int index() const;
     void setIndex(int index) const;
@@ -110,6 +114,8 @@ public:
 
     void scrollToStart() const;
     void scrollToEnd() const;
+    /// Puts a row of a ScrollList at the top, or as near as the list's ends let it come.
+    void scrollToRow(int row) const;
 };
 
 } // namespace varnel

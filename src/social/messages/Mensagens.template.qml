@@ -135,8 +135,7 @@ Overlay {
 
             painelVeMensagem: reading
             scrollChat: reading.chat
-            localBtnChat: reading.chat.content
-            botaoTrechoChat: "MessagePart"
+            localBtnChat: reading.chat.contentItem
             painelResponder: reading.answerPanel
             txtResposta: reading.answer
 

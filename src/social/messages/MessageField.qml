@@ -21,7 +21,7 @@ Box {
     }
 
     Flickable {
-        anchors { fill: parent; margins: 8; topMargin: 38 }
+        anchors { fill: parent; margins: 8; topMargin: 44 } // A gap under the header
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
         clip: true

@@ -11,13 +11,18 @@ Item {
     property alias sendButton: sendButton
     readonly property real roomAboveButtons: buttons.y - 14
 
-    ScrollArea { id: chat; width: parent.width; height: answer.visible ? answerPanel.y - 12 : parent.roomAboveButtons }
+    ScrollList {
+        id: chat
+        width: parent.width
+        height: answer.visible ? answerPanel.y - 12 : parent.roomAboveButtons
+        delegate: ChatPiece {}
+    }
 
     Item {
         id: answerPanel
         y: parent.roomAboveButtons - height
         width: parent.width
-        height: 140
+        height: 148
 
         MessageField { id: answer; anchors.fill: parent }
     }

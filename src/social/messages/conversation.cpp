@@ -10,12 +10,25 @@ enum Field { Id, Sent, SenderId, SenderName, RecipientId, Text, ReadFlag, Recipi
 
 const QString partSeparator(50, '-');
 
-QStringList partsOf(QString text) {
-    return text.replace("%20", " ").remove("%0A").split(partSeparator);
+/// Blanks travel as "%20", and the line breaks that the service adds as "%0A", which are dropped.
+/// One reading of the text, however long.
+QStringList partsOf(QStringView text) {
+    QString plain;
+    plain.reserve(text.size());
+    qsizetype at = 0;
+    for (qsizetype sign = text.indexOf(u'%'); sign >= 0; sign = text.indexOf(u'%', at)) {
+        plain.append(text.sliced(at, sign - at));
+        const QStringView escape = text.sliced(sign).left(3);
+        const bool isBlank = escape == u"%20", isBreak = escape == u"%0A";
+        if (!isBreak)
+            plain.append(isBlank ? u' ' : u'%');
+        at = sign + (isBlank || isBreak ? escape.size() : 1);
+    }
+    return plain.append(text.sliced(at)).split(partSeparator);
 }
 
-QString bodyOf(const QString& part) {
-    return part.mid(part.indexOf(':') + 1);
+QStringView bodyOf(const QString& part) {
+    return QStringView(part).sliced(part.indexOf(':') + 1);
 }
 
 QString headerLine(const QString& part) {
@@ -23,9 +36,32 @@ QString headerLine(const QString& part) {
     return header ? *header + ":\n" : QString();
 }
 
-QString withoutLeadingBlanks(const QString& text) {
+QStringView withoutLeadingBlanks(QStringView text) {
     const auto first = std::ranges::find_if_not(text, [](QChar each) { return each.isSpace(); });
-    return text.mid(first - text.begin());
+    return text.sliced(first - text.begin());
+}
+
+/// A header names its writer between " - " and a blank: "05/03/2025 - Ana wrote".
+bool isWrittenBy(const QString& part, const QString& name) {
+    return headerOf(part).value_or(QString()).contains(" - " + name + ' ');
+}
+
+QString pieceName(qsizetype part, qsizetype piece) {
+    const QString name = QString("TrechoConversa_%1").arg(part);
+    return piece == 0 ? name : name + QString("_%1").arg(piece);
+}
+
+/// A part as it is shown but for its signs, which a long part has made plain a piece at a time, in
+/// the frame that lists the piece. A long part is copied only once.
+QString laidOutPart(const QString& part) {
+    const std::optional<QString> header = headerOf(part);
+    const QStringView body = withoutLeadingBlanks(bodyOf(part));
+    QString shown;
+    shown.reserve(header.value_or(QString()).size() + body.size() + 3);
+    if (header)
+        shown.append(withoutLeadingBlanks(*header)).append(u":\n");
+    shown.append(body).append(u'\n');
+    return shown;
 }
 
 } // namespace
@@ -45,20 +81,55 @@ QList<MensagemT> parseMessages(const QStringList& records, std::optional<QString
     return messages;
 }
 
+/// Signs that travel as look-alikes become plain again, in the header as in the body, which were
+/// sent as one text.
+QString shownPart(const QString& part) {
+    return withPlainSigns(laidOutPart(part));
+}
+
 std::optional<QString> headerOf(const QString& part) {
     const qsizetype colon = part.indexOf(':');
     return colon < 0 ? std::nullopt : std::optional(part.first(colon));
 }
 
-QString shownPart(const QString& part) {
-    return withoutLeadingBlanks(headerLine(part)) +
-           withPlainSigns(withoutLeadingBlanks(bodyOf(part))) + '\n';
+QList<ShownPiece> ShownPieces::next(qsizetype characters) {
+    QList<ShownPiece> pieces;
+    for (qsizetype taken = 0; !isDone() && (pieces.isEmpty() || taken < characters);) {
+        if (!cutter_) {
+            cutter_.emplace(laidOutPart(parts_[part_]));
+            isOwn_ = isWrittenBy(parts_[part_], reader_);
+        }
+        const QString text = withPlainSigns(cutter_->next());
+        taken += text.size();
+        pieces.append({.name = pieceName(part_, piece_),
+                       .text = text,
+                       .part = part_,
+                       .isOwn = isOwn_,
+                       .opensPart = piece_ == 0,
+                       .closesPart = cutter_->isDone()});
+        ++piece_;
+        if (cutter_->isDone()) {
+            cutter_.reset();
+            piece_ = 0;
+            ++part_;
+        }
+    }
+    return pieces;
+}
+
+QList<ShownPiece> shownPieces(const QStringList& parts, const QString& reader) {
+    ShownPieces pieces(parts, reader);
+    return pieces.next(std::numeric_limits<qsizetype>::max());
 }
 
 QString quotedConversation(const QStringList& parts) {
     QString quoted;
     for (const QString& part : parts)
-        quoted += headerLine(part) + bodyOf(part) + '\n' + partSeparator + '\n';
+        quoted.append(headerLine(part))
+            .append(bodyOf(part))
+            .append(u'\n')
+            .append(partSeparator)
+            .append(u'\n');
     return quoted;
 }
 

@@ -45,6 +45,8 @@ void Mensagem::onCreate() {
         start(PegaProfessoresEscola());
 
     showNotice({});
+    for (const InputField& field : {txtResposta, txtMensagemDigitada})
+        field.setLongest(longestTypedText);
     btnFecharMensagem.onClick(this, [this] { clickFechar(); });
     audioSfx = node().component<AudioSource>();
     showLoading(false);

@@ -3,7 +3,7 @@
 #include "app/language.h"
 #include "app/service/command.h"
 #include "platform/audio/audio_source.h"
-#include "social/messages/conversation.h"
+#include "social/messages/chat_rows.h"
 #include "social/messages/recipients.h"
 
 #include <QDateTime>
@@ -48,8 +48,8 @@ public:
 
     SCENE_NODE(Node, painelVeMensagem)
     SCENE_NODE(ScrollView, scrollChat)
+    /// The conversation view's rows, which it makes from the pieces that it shows.
     SCENE_NODE(Node, localBtnChat)
-    SCENE_VALUE(QString, botaoTrechoChat, {})
     SCENE_NODE(Node, painelResponder)
     SCENE_NODE(InputField, txtResposta)
 
@@ -134,7 +134,9 @@ private:
     void countAsRead(const MensagemT& message);
     void AbreMensagemCompleta(int OndeEstou, int index);
     void showConversation(const QStringList& parts);
-    Routine scrollToNewestPart();
+    Routine fillConversation(QStringList parts);
+    Routine scrollToPiece(int piece);
+    ChatRows* chatRows();
     void clearConversation();
     Routine MarcaComoLida(int id);
 
@@ -177,7 +179,6 @@ private:
     QStringList caixaEntrada;
     QList<MensagemT> listaMensagens;
     QList<Node> ObjEntrada; ///< One button for each of listaMensagens.
-    QList<Node> ObjChat;
     bool holdsInbox_ = false;
     bool mostraLidas = false;
     int quantMsg = 0;
@@ -189,6 +190,10 @@ private:
     QList<ProfessoresCoord> listaDeProfessoreDoCoord;
     QString groupsNotice_;
     RoutineHandle pupilsLoad_;
+
+    QPointer<ChatRows> chatRows_; ///< Owned by the conversation view.
+    RoutineHandle conversationFill_;
+    RoutineHandle conversationScroll_;
 
     QString conversaTudo;
     int quantidadeMsgEnviada = 0; ///< 1 from the request to the end of its confirmation.

@@ -1,5 +1,6 @@
 #include "social/messages/mensagem.h"
 
+#include "platform/ui/long_text.h"
 #include "social/records.h"
 
 namespace varnel {
@@ -14,6 +15,8 @@ constexpr std::array<Translated, 2> emptyListNotices{{
 }};
 
 constexpr int readLook = 2;
+/// How much of a long conversation is cut and listed in one frame.
+constexpr qsizetype charactersPerFrame = 30'000;
 constexpr double openingVolume = 0.8;
 
 } // namespace
@@ -62,11 +65,12 @@ void Mensagem::CriaBotaoMensagem(int OndeEstou) {
     listaMensagens = parseMessages(caixaEntrada, holdsInbox_ ? std::optional(nomeP) : std::nullopt);
     for (int index = 0; index < listaMensagens.size(); ++index) {
         const MensagemT& message = listaMensagens[index];
-        const Button button =
-            instantiate(botaoCaixaMSG, localBtn,
-                        {{"objectName", QString("Mensagem_%1").arg(index)},
-                         {"text", message.dataEnvio + "\n\n" + message.nomeQuemMandou},
-                         {"recipient", holdsInbox_ ? QString() : message.nomeParaQuem}});
+        const Button button = instantiate(
+            botaoCaixaMSG, localBtn,
+            {{"objectName", QString("Mensagem_%1").arg(index)},
+             {"text", longText::oneLine(message.dataEnvio) + "\n\n" +
+                          longText::oneLine(message.nomeQuemMandou)},
+             {"recipient", holdsInbox_ ? QString() : longText::oneLine(message.nomeParaQuem)}});
         estiloBtn->dress(button, OndeEstou);
         button.onClick(this, [=, this] { AbreMensagemCompleta(OndeEstou, index); });
         ObjEntrada.append(button);
@@ -128,27 +132,48 @@ void Mensagem::AbreMensagemCompleta(int OndeEstou, int index) {
 
 void Mensagem::showConversation(const QStringList& parts) {
     clearConversation();
-    for (const QString& part : parts) {
-        const bool isOwn = headerOf(part).value_or(QString()).contains(" - " + nomeP + ' ');
-        ObjChat.append(
-            instantiate(botaoTrechoChat, localBtnChat,
-                        {{"objectName", QString("TrechoConversa_%1").arg(ObjChat.size())},
-                         {"text", shownPart(part)},
-                         {"own", isOwn}}));
-    }
-    start(scrollToNewestPart());
+    conversationFill_ = start(fillConversation(parts));
 }
 
-Routine Mensagem::scrollToNewestPart() {
-    // The parts have a height only once a whole frame has laid them out.
+/// A conversation is cut and listed a stretch each frame, so its start shows at once however long
+/// it is, and no frame does much. The newest part opens at its start when it comes.
+Routine Mensagem::fillConversation(QStringList parts) {
+    ChatRows* rows = chatRows();
+    const qsizetype newestPart = parts.size() - 1;
+    for (ShownPieces pieces(std::move(parts), nomeP); rows && !pieces.isDone();) {
+        const QList<ShownPiece> stretch = pieces.next(charactersPerFrame);
+        const auto newest = std::ranges::find_if(stretch, [&](const ShownPiece& piece) {
+            return piece.part == newestPart && piece.opensPart;
+        });
+        if (newest != stretch.end())
+            conversationScroll_ =
+                start(scrollToPiece(rows->rowCount() + int(newest - stretch.begin())));
+        rows->append(stretch);
+        co_await nextFrame();
+    }
+}
+
+Routine Mensagem::scrollToPiece(int piece) {
+    // The view makes its rows once a whole frame has passed.
     co_await endOfFrame();
     co_await nextFrame();
-    scrollChat.scrollToEnd();
+    scrollChat.scrollToRow(piece);
+}
+
+/// The view owns its rows, so that they last as long as it does.
+ChatRows* Mensagem::chatRows() {
+    if (!chatRows_ && scrollChat.object()) {
+        chatRows_ = new ChatRows(scrollChat.object());
+        scrollChat.set("model", QVariant::fromValue<QObject*>(chatRows_));
+    }
+    return chatRows_;
 }
 
 void Mensagem::clearConversation() {
-    for (const Node& part : std::exchange(ObjChat, {}))
-        part.destroy();
+    conversationFill_.stop();
+    conversationScroll_.stop();
+    if (ChatRows* rows = chatRows())
+        rows->clear();
 }
 
 Routine Mensagem::MarcaComoLida(int id) {

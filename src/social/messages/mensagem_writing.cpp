@@ -44,8 +44,11 @@ void Mensagem::writeHeader(const InputField& field) {
 void Mensagem::prepareAnswer(int index) {
     txtResposta.show();
     writeHeader(txtResposta);
-    conversaTudo = quotedConversation(listaMensagens[index].mensagemEnviada);
-    setSendAction([=, this] { BtnEncaminharMSG(index, Inbox, conversaTudo); });
+    // Quoted only when it is sent: a long conversation would cost the frame that opens it.
+    setSendAction([=, this] {
+        conversaTudo = quotedConversation(listaMensagens.value(index).mensagemEnviada);
+        BtnEncaminharMSG(index, Inbox, conversaTudo);
+    });
 }
 
 void Mensagem::prepareNewMessage(const Dropdown& recipients) {

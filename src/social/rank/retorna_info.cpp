@@ -2,6 +2,7 @@
 
 #include "app/account.h"
 #include "app/language.h"
+#include "platform/ui/long_text.h"
 #include "shared/books.h"
 #include "social/records.h"
 
@@ -129,7 +130,7 @@ void retornaInfo::addRow(const Standing& standing, bool isOfClass) {
     const QStringList texts{standing.place, standing.name, standing.school, standing.points};
     for (int column = 0; column < texts.size(); ++column) {
         const Label cell = row.child(column);
-        cell.setText(texts[column]);
+        cell.setText(longText::oneLine(texts[column]));
         if (isOwn)
             cell.setColor(ownRowText);
     }

@@ -3,6 +3,7 @@
 #include "app/account.h"
 #include "app/language.h"
 #include "platform/device/device.h"
+#include "platform/ui/long_text.h"
 #include "social/records.h"
 
 namespace varnel {
@@ -52,7 +53,7 @@ void GraficosRelatorios::onStart() {
     dadosAluno = account::record().text().split('*');
     IdAluno = account::userId();
 
-    nomeAluno.setText("Relatório de atividades: " + prefs::getString("Nome"));
+    nomeAluno.setText("Relatório de atividades: " + longText::oneLine(prefs::getString("Nome")));
     const QDate today = QDate::currentDate();
     DataInicial.setText(today.addMonths(-1).toString(dateForm));
     DataInicial.onClick(this, [this] { AbreCalendario(StartDate); });

@@ -1,5 +1,6 @@
 #include "social/report/graficos_relatorios.h"
 
+#include "platform/ui/long_text.h"
 #include "social/records.h"
 #include "social/report/page_snap.h"
 
@@ -65,7 +66,7 @@ void GraficosRelatorios::fillPage(const Node& page, const QList<InfoLinhaRelator
         const QList<Node> TextsLinha = NovaLinha.children();
         const QStringList cells = rows[index].cells();
         for (int column = 0; column < cells.size(); ++column)
-            Label(TextsLinha.value(column)).setText(cells[column]);
+            Label(TextsLinha.value(column)).setText(longText::oneLine(cells[column]));
     }
 }
 
