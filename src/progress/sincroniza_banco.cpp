@@ -32,7 +32,6 @@ Routine SincronizaBanco::PegaBanco() {
     progress::applyLeftHandOff(); // Before the download, which merges it and sends it.
     const RoutineHandle download = start(progress::synchronise());
     const double giveUpAt = gameClock().time() + longestWaitSeconds - openingSeconds;
-    // Named: g++ 12 destroys a capturing lambda twice if this routine ends at the wait.
     const auto isDoneOrLate = [download, giveUpAt] {
         return !download.isRunning() || gameClock().time() >= giveUpAt;
     };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // A routine is a coroutine that a component starts and owns:
@@ -42,7 +43,13 @@ private:
 [[nodiscard]] Wait nextFrame();
 /// The one wait that may end in the frame it began in, after every update.
 [[nodiscard]] Wait endOfFrame();
-[[nodiscard]] Wait until(std::function<bool()> condition);
+/// The condition must be a named variable: g++ 12 destroys a capturing lambda twice when it is a
+/// temporary inside a co_await expression and the routine ends at that wait.
+template <class Condition>
+[[nodiscard]] Wait until(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition>, "Name the condition before awaiting it");
+    return Wait(std::function<bool()>(condition));
+}
 
 namespace detail {
 

@@ -78,10 +78,6 @@ Wait endOfFrame() {
     return Wait([] { return true; }, Wait::Phase::EndOfFrame);
 }
 
-Wait until(std::function<bool()> condition) {
-    return Wait(std::move(condition));
-}
-
 bool RoutineHandle::isRunning() const {
     const auto run = run_.lock();
     return run && run->isRunning();
