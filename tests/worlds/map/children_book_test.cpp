@@ -48,6 +48,27 @@ TEST_F(ChildrensContent, EveryActivityHasItsOwnTopicAndWordsThatCanBeHeardAndTol
     EXPECT_EQ(topics.size(), 72);
 }
 
+TEST_F(ChildrensContent, APictureNamesOneThingInAllThreeBooks) {
+    // A child who learned a picture as one word must not be asked it as another; "sun" and
+    // "sunny" or "swim" and "swimming" are forms of one word.
+    QHash<QString, QString> named;
+    const auto expectOneName = [&](const QString& picture, const QString& word) {
+        const QString first = named.value(picture, word);
+        EXPECT_TRUE(word.startsWith(first) || first.startsWith(word))
+            << picture.toStdString() << " is " << first.toStdString() << " and "
+            << word.toStdString();
+        named.insert(picture, first);
+    };
+    for (const int id : bookIds) {
+        for (const Kind kind : kinds)
+            for (const Activity& activity : book(id).activities(kind))
+                for (const Word& word : activity.words)
+                    expectOneName(word.picture, word.text);
+        for (const Reward& reward : book(id).rewards)
+            expectOneName(reward.picture, reward.name);
+    }
+}
+
 TEST_F(ChildrensContent, EveryRewardHasBothItsClipsAndAllSceneryIsDrawn) {
     for (const AlbumNames& album : albums) {
         EXPECT_THAT(book(album.book).rewards, SizeIs(rewardCount));
