@@ -215,9 +215,15 @@ TEST_P(StageInSight, TheGroundAndTheNextLandingAreAlwaysSeen) {
     EXPECT_THAT(faults, IsEmpty());
 }
 
+std::string stageAndSize(const testing::TestParamInfo<std::tuple<int, QSize>>& info) {
+    const auto [stage, size] = info.param;
+    return QString("Stage%1At%2x%3").arg(stage).arg(size.width()).arg(size.height()).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Adventure, StageInSight,
                          testing::Combine(testing::Values(1, 2, 3),
-                                          testing::Values(QSize(1280, 720), QSize(1024, 768))));
+                                          testing::Values(QSize(1280, 720), QSize(1024, 768))),
+                         stageAndSize);
 
 TEST(StageLayout, NothingFromTheCheckpointOnIsRemoved) {
     QString error;
