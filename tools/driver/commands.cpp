@@ -1,7 +1,10 @@
 #include "driver/commands.h"
 
 #include "driver/driver.h"
+#include "driver/tap_windows.h"
 #include "platform/storage/prefs.h"
+#include "progress/property.h"
+#include "worlds/adventure/script_geral_adv.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,6 +60,38 @@ QVariant listNodes(Driver& app, In) {
     return nodes;
 }
 
+int stageNumber(double number) {
+    if (number != std::floor(number) || number < 1 || number > progress::stageCount)
+        throw DriverError(QString("There is no stage %1").arg(number));
+    return int(number);
+}
+
+/// Plays the loaded stage by its recorded run as far as x, or until the run is halted.
+void playRun(Driver& app, In in) {
+    const ScriptGeralAdv* stage = Component::find<ScriptGeralAdv>();
+    if (!stage)
+        throw DriverError("No stage is loaded");
+    RecordedRun(app, RecordedRun::ofStage(stage->faseAtual)).play(in.number(1));
+}
+
+QVariant tapWindows(Driver& app, In in) {
+    const int stage = stageNumber(in.number(1));
+    const QList<TapWindow> windows = measureTapWindows(app, stage);
+    const auto described = [](const TapWindow& window) {
+        return QVariantMap{{"cue", window.cue},
+                           {"from", window.earliest * frameSeconds},
+                           {"to", window.latest * frameSeconds},
+                           {"seconds", window.seconds()},
+                           {"isCut", window.isCut}};
+    };
+    QVariantList all;
+    for (const TapWindow& window : windows)
+        all.append(described(window));
+    const std::optional<TapWindow> least = narrowest(windows);
+    return QVariantMap{
+        {"stage", stage}, {"narrowest", least ? described(*least) : QVariant()}, {"windows", all}};
+}
+
 // clang-format off
 const QHash<QString, Action> actions{
     {"wait",    [](Driver& app, In in) { app.wait(in.number(1)); }},
@@ -71,6 +106,7 @@ const QHash<QString, Action> actions{
     {"add",     [](Driver& app, In in) { app.add(in.text(1)); }},
     {"shot",    [](Driver& app, In in) { app.shot(in.text(1)); }},
     {"setPref", setPref},
+    {"playRun", playRun},
 };
 
 const QHash<QString, Query> queries{
@@ -82,6 +118,7 @@ const QHash<QString, Query> queries{
     {"call",   [](Driver& app, In in) { return app.call(in.text(1), in.text(2), in.from(3)); }},
     {"pref",   [](Driver&, In in)     { return prefs::value(in.text(1)); }},
     {"nodes",  listNodes},
+    {"tapWindows", tapWindows},
 };
 // clang-format on
 

@@ -89,6 +89,7 @@ public:
     bool showsSpinner() const;
     Node node(const QString& target) const;
     QRectF areaOf(const QString& target) const;
+    QRectF areaOf(const Node& node) const;
     QString text(const QString& target) const;
     QList<Seen> nodes() const;
     QVariant get(const QString& className, const QString& field) const;

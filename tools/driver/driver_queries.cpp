@@ -126,7 +126,11 @@ Node Driver::node(const QString& target) const {
 }
 
 QRectF Driver::areaOf(const QString& target) const {
-    return windowArea(*node(target).item());
+    return areaOf(node(target));
+}
+
+QRectF Driver::areaOf(const Node& node) const {
+    return windowArea(*node.item());
 }
 
 QString Driver::text(const QString& target) const {

@@ -22,7 +22,8 @@ RecordedRun::RecordedRun(Driver& app, const QString& recording)
     for (const QString& line : recording.split('\n')) {
         const QStringList words = line.section('#', 0, 0).split(' ', Qt::SkipEmptyParts);
         if (words.size() >= 2 && (words[0] == "jump" || words[0] == "stop"))
-            cues_.append({words[0] == "stop", words[1].toDouble(), words.value(2).toDouble()});
+            cues_.append({words.join(' '), words[0] == "stop", words[1].toDouble(),
+                          words.value(2).toDouble()});
         else if (!words.isEmpty())
             throw DriverError("Not a cue: " + line);
     }
@@ -37,22 +38,39 @@ QString RecordedRun::ofStage(int stage) {
 
 void RecordedRun::play(double untilX) {
     const double startX = characterX();
-    if (!app_.get("Player", "correrAutomatico").toBool())
-        app_.tap(runButton);
+    setOff();
     for (const Cue& cue : std::as_const(cues_)) {
         if (cue.x < startX || cue.x >= untilX)
             continue;
-        if (!runTo(cue.x))
+        if (!perform(cue))
             return;
-        if (cue.isStop)
-            app_.tap(runButton);
-        wait(cue.seconds);
-        app_.tap(cue.isStop ? runButton : jumpButton);
     }
     runTo(untilX);
 }
 
-/// False when the run was halted first. The countdown sees to it that this ends.
+void RecordedRun::setOff() {
+    if (!app_.get("Player", "correrAutomatico").toBool())
+        tapRun();
+}
+
+bool RecordedRun::perform(const Cue& cue) {
+    if (!runTo(cue.x))
+        return false;
+    if (cue.isStop)
+        tapRun();
+    wait(cue.seconds);
+    cue.isStop ? tapRun() : tapJump();
+    return true;
+}
+
+void RecordedRun::tapJump() {
+    app_.tap(jumpButton);
+}
+
+void RecordedRun::tapRun() {
+    app_.tap(runButton);
+}
+
 bool RecordedRun::runTo(double x) {
     const Node character = Node::find("Player");
     const Node stage = Node::find("Script").parent();

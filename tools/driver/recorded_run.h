@@ -12,6 +12,13 @@ namespace varnel {
 ///     stop 374 1.5     taps the run button, and again 1.5 seconds later
 class RecordedRun {
 public:
+    struct Cue {
+        QString line; ///< As the recording has it
+        bool isStop;
+        double x;
+        double seconds;
+    };
+
     RecordedRun(Driver& app, const QString& recording);
 
     /// The recording in tests/journeys/runs/, which collects every star of the stage.
@@ -24,16 +31,18 @@ public:
     /// at `untilX` or the run is halted: by a gate, the new-record panel or game over.
     void play(double untilX = std::numeric_limits<double>::max());
 
-private:
-    struct Cue {
-        bool isStop;
-        double x;
-        double seconds;
-    };
-
+    const QList<Cue>& cues() const { return cues_; }
+    /// Taps the run button when the character stands still.
+    void setOff();
+    /// Runs to the cue and taps as it says. False when the run was halted first.
+    bool perform(const Cue& cue);
+    /// False when the run was halted first. The countdown sees to it that this ends.
     bool runTo(double x);
     void wait(double seconds);
+    void tapJump();
+    void tapRun();
 
+private:
     Driver& app_;
     QList<Cue> cues_;
 };

@@ -1,7 +1,11 @@
 #include "driver/recorded_run.h"
+#include "driver/tap_windows.h"
+#include "platform/device/device.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/camera.h"
 #include "platform/storage/files.h"
 #include "support/journey.h"
+#include "worlds/adventure/character/player.h"
 #include "worlds/adventure/scenery/scenery_template.h"
 
 namespace varnel {
@@ -65,6 +69,161 @@ TEST_P(ShippedStage, ItsRecordedRunCollectsEveryStarInTimeAndSeesNoSceneryAppear
 }
 
 INSTANTIATE_TEST_SUITE_P(Adventure, ShippedStage, testing::Values(1, 2, 3));
+
+TEST_P(ShippedStage, EveryTapThatTheStageRequiresHasAFairWindow) {
+    constexpr double fairSeconds = 0.3;
+    const QList<TapWindow> windows = measureTapWindows(app, GetParam(), fairSeconds);
+    ASSERT_THAT(windows, Not(IsEmpty()));
+    for (const TapWindow& window : windows)
+        EXPECT_GE(window.seconds(), fairSeconds) << window.cue.toStdString();
+}
+
+/// What the player sees of the world in one frame, with what the controls and the heads-up
+/// display cover of it.
+class Sight {
+public:
+    Sight(const Driver& app, QSize window) : window_(QPointF(), window) {
+        for (const char* label : {"levelTxt", "tempoTxt", "numEstrelaTXT", "bestScoreTxt"})
+            covered_.append({label, app.areaOf(app.node(label).parent())});
+        for (const char* button : {"btMenuLivros", "btControles"})
+            covered_.append({button, app.areaOf(button)});
+        for (const char* pad : {"btRunStop", "btPulo"})
+            covered_.append({pad, app.areaOf(app.node(pad).child("face"))});
+    }
+
+    /// Why the world point is not in view, clear of the edges and of everything over the world;
+    /// nothing when it is.
+    QString hides(Vec2 point, Vec2 camera) const {
+        constexpr double edgePixels = 20;
+        const QPointF seen = windowPoint(point, camera);
+        const QString where = QString(" at %1, %2").arg(seen.x()).arg(seen.y());
+        if (!window_.adjusted(edgePixels, edgePixels, -edgePixels, -edgePixels).contains(seen))
+            return "out of view" + where;
+        for (const auto& [name, area] : covered_)
+            if (area.contains(seen))
+                return "under " + name + where;
+        return {};
+    }
+
+    bool shows(Vec2 point, Vec2 camera) const { return hides(point, camera).isEmpty(); }
+
+    static Vec2 camera() { return Component::find<Camera>()->node().worldPosition(); }
+
+private:
+    /// The canvas fills the window at the sizes that the test tries.
+    QPointF windowPoint(Vec2 point, Vec2 camera) const {
+        const QSizeF canvas = device::screenSize();
+        const double pixelsPerUnit = canvas.height() / 2 / Component::find<Camera>()->size();
+        const Vec2 offset = (point - camera) * pixelsPerUnit;
+        const QPointF onCanvas(canvas.width() / 2 + offset.x(), canvas.height() / 2 - offset.y());
+        return onCanvas * (window_.width() / canvas.width());
+    }
+
+    QRectF window_;
+    QList<std::pair<QString, QRectF>> covered_;
+};
+
+/// The tops of everything that can be stood on, a step apart.
+QList<Vec2> groundPoints() {
+    constexpr double step = 0.25;
+    QList<Vec2> points;
+    for (const BoxCollider* box : Component::findAll<BoxCollider>()) {
+        if (box->isTrigger || box->node().layer() != "ground")
+            continue;
+        const QSizeF extent = box->extent();
+        for (double x = -extent.width() / 2; x <= extent.width() / 2; x += step)
+            points.append(box->node().toWorld(box->offset + Vec2(x, extent.height() / 2)));
+    }
+    return points;
+}
+
+class StageInSight : public SceneTest, public testing::WithParamInterface<std::tuple<int, QSize>> {
+protected:
+    struct Moment {
+        Vec2 feet;
+        Vec2 camera;
+        bool isInAir;
+        double rise; ///< Vertical speed
+    };
+
+    /// Plays the stage's recorded run, checking that the character and some ground are seen.
+    void play(const Sight& sight) {
+        const Player& player = *Component::find<Player>();
+        const double setOffX = player.node().worldPosition().x() + 0.1;
+        RecordedRun run(app, RecordedRun::ofStage(std::get<0>(GetParam())));
+        run.frame = [&] {
+            app.frame();
+            using enum Player::PlayerStates;
+            const Player::PlayerStates state = player.currentState;
+            const Vec2 feet = player.node().worldPosition();
+            const Vec2 camera = Sight::camera();
+            moments.append({feet, camera, state == jumping || state == falling || state == wallJump,
+                            player.body->velocity.y()});
+            // Before it sets off, the stage is still coming out of the dark.
+            if (gameClock().frame() % 6 != 0 || feet.x() < setOffX)
+                return;
+            for (const Vec2 part : {feet, feet + Vec2(0, 2)})
+                if (const QString why = sight.hides(part, camera); !why.isEmpty())
+                    faults.append(QString("at x %1 the character is %2").arg(feet.x()).arg(why));
+            if (std::ranges::none_of(groundPoints(),
+                                     [&](Vec2 point) { return sight.shows(point, camera); }))
+                faults.append(QString("at x %1 no ground is seen").arg(feet.x()));
+        };
+        run.play();
+        app.tap("btFechaDicCha");
+        run.play();
+        EXPECT_TRUE(app.sees("telaNewRecord"));
+    }
+
+    /// Where a flight ends: on the ground, or where a bounce turns it upwards again.
+    bool endsFlight(qsizetype index) const {
+        const Moment& before = moments[index - 1];
+        return before.isInAir &&
+               (!moments[index].isInAir || (before.rise < 0 && moments[index].rise > 0));
+    }
+
+    QList<Moment> moments;
+    QStringList faults;
+};
+
+TEST_P(StageInSight, TheGroundAndTheNextLandingAreAlwaysSeen) {
+    // A landing is seen from this long before its take-off, about when its tap may first come.
+    constexpr qsizetype foresightFrames = framesPerSecond / 2;
+    const auto [stage, size] = GetParam();
+    app.resize(size);
+    app.load(QString("faseA%1").arg(stage));
+    const Sight sight(app, size);
+    play(sight);
+    for (qsizetype landing = 1, takeOff = 0; landing < moments.size(); ++landing) {
+        if (!moments[landing - 1].isInAir)
+            takeOff = landing;
+        if (!endsFlight(landing))
+            continue;
+        const Vec2 place = moments[landing].feet;
+        for (qsizetype seen = std::max<qsizetype>(0, takeOff - foresightFrames); seen < landing;
+             ++seen)
+            if (const QString why = sight.hides(place, moments[seen].camera); !why.isEmpty()) {
+                faults.append(QString("from x %1 the landing at %2, %3 is %4")
+                                  .arg(moments[seen].feet.x())
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(why));
+                break;
+            }
+        takeOff = landing;
+    }
+    EXPECT_THAT(faults, IsEmpty());
+}
+
+std::string stageAndSize(const testing::TestParamInfo<std::tuple<int, QSize>>& info) {
+    const auto [stage, size] = info.param;
+    return QString("Stage%1At%2x%3").arg(stage).arg(size.width()).arg(size.height()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Adventure, StageInSight,
+                         testing::Combine(testing::Values(1, 2, 3),
+                                          testing::Values(QSize(1280, 720), QSize(1024, 768))),
+                         stageAndSize);
 
 TEST(StageLayout, NothingFromTheCheckpointOnIsRemoved) {
     QString error;

@@ -19,8 +19,9 @@ Scene {
     readonly property Item foreground: foreground
     // Pixels to a world unit. The camera keeps to it on every screen, so nothing is resampled.
     readonly property real unit: 60
-    // Where the camera looks, from the character's feet.
-    readonly property point lookAhead: Qt.point(6, 2.3)
+    // Where the camera looks, from the character's feet. Low, so that the ground stays in view at
+    // the top of a jump or a bounce and what lies below stays clear of the two pads.
+    readonly property point lookAhead: Qt.point(6, 0.7)
 
     Item {
         objectName: "Script"
