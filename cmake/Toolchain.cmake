@@ -17,9 +17,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let several checkouts share one cache, precompiled headers included.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    # Several checkouts share one cache; each makes its own precompiled headers.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/ccache-launcher ${PROJECT_SOURCE_DIR} ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 
