@@ -32,7 +32,7 @@ Scene {
             objectName: "Mapa"
             Node.position: Qt.point(24, -2.5)
 
-            Item { objectName: "mapScenery"; MapScenery { camera: camera; pixelsPerUnit: root.pixelsPerUnit; recolor: season.recolor; plants: season.plants } }
+            Item { objectName: "mapScenery"; MapScenery { camera: camera; pixelsPerUnit: root.pixelsPerUnit; recolor: season.recolor; drawings: season.drawings } }
             Walls {}
             Markers {}
 
