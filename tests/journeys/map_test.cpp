@@ -280,8 +280,8 @@ QStringList wholeScenery() {
 TEST_F(WalkingTheMap, EachSeasonsMapShowsNothingOfAnother) {
     const QStringList inFlower{"tulips",     "poppies", "asters", "flowers",
                                "berry_bush", "pond",    "house"};
-    const QStringList snowy{"frosted_grass", "snow_mound", "pond_frozen", "house_snowy",
-                            "cliff_snowy"};
+    const QStringList snowy{"frosted_grass", "snow_mound", "pond_frozen",  "house_snowy",
+                            "cliff_snowy",   "barn_snowy", "castle_snowy", "crops_snowy"};
     struct Season {
         int book;
         QStringList shown, never;
@@ -289,7 +289,8 @@ TEST_F(WalkingTheMap, EachSeasonsMapShowsNothingOfAnother) {
     const QList<Season> seasons{
         {47, {"pond", "house", "cliff", "poppies"}, snowy},
         {48, {"pond", "house", "cliff", "asters"}, snowy},
-        {49, snowy, inFlower + QStringList{"cliff", "fruit_tree", "mushrooms"}},
+        {49, snowy,
+         inFlower + QStringList{"cliff", "barn", "castle", "crops", "fruit_tree", "mushrooms"}},
     };
     for (const Season& season : seasons) {
         SCOPED_TRACE(season.book);

@@ -10,7 +10,8 @@ QtObject {
         47: { "tulips": "poppies" },
         48: { "tulips": "asters", "flowers": "fallen_leaves", "berry_bush": "bush_with_berries" },
         49: { "tulips": "frosted_grass", "mushrooms": "holly", "flowers": "snow_mound", "berry_bush": "bush_with_berries",
-              "fruit_tree": "tree", "pond": "pond_frozen", "house": "house_snowy", "cliff": "cliff_snowy" },
+              "fruit_tree": "tree", "pond": "pond_frozen", "house": "house_snowy", "cliff": "cliff_snowy", "barn": "barn_snowy",
+              "castle": "castle_snowy", "crops": "crops_snowy" },
     })[book] ?? {}
 
     readonly property color ground: ({ 48: "#EBD071", 49: "#EAF4FC" })[book] ?? "#A8E06E"
