@@ -5,6 +5,7 @@ namespace varnel {
 namespace {
 
 using Thing = MapLayout::Thing;
+using Walk = MapLayout::Walk;
 
 constexpr std::array childrensBooks{47, 48, 49};
 constexpr int nothingSolved = 0;
@@ -33,6 +34,24 @@ protected:
         return places;
     }
 
+    /// Walks from every place where the child stands to everything on the same screen and bank.
+    static void
+    walkEverywhere(const MapLayout& map,
+                   const std::function<void(Vec2, const MapLayout::Goal&, const Walk&)>& check) {
+        for (int screen = 0; screen < map.screenCount(); ++screen)
+            for (const Vec2 place : standingPlaces(map, screen))
+                for (const MapLayout::Goal& goal : map.goals())
+                    if (goal.screen == screen &&
+                        map.bank(screen, place) == map.bank(screen, goal.tapPoint))
+                        check(place, goal, map.walk(place, goal.tapPoint, goal.box));
+    }
+
+    static std::string failed(Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
+        return "screen " + std::to_string(goal.screen) + ": from " + described(from) +
+               ", the walk to the " + goal.name.toStdString() + " stops at " +
+               walk.stoppedBy.toStdString() + " at " + described(walk.end);
+    }
+
     /// The buttons over the map, in canvas pixels.
     QList<QRectF> buttons() const { return {app.areaOf("closeMap"), app.areaOf("openAlbum")}; }
 
@@ -50,21 +69,27 @@ TEST_F(TheMapLayout, EveryArrowIsReachedByOneTapFromWhereverTheChildStands) {
     for (const int book : childrensBooks) {
         openMapAtStep(everythingSolved, book);
         const MapLayout map = MapLayout::ofOpenMap();
-        for (int screen = 0; screen < map.screenCount(); ++screen) {
-            for (const Vec2 place : standingPlaces(map, screen)) {
-                for (const MapLayout::Goal& goal : map.goals()) {
-                    if (goal.screen != screen ||
-                        map.bank(screen, place) != map.bank(screen, goal.tapPoint))
-                        continue;
-                    const MapLayout::Walk walk = map.walk(place, goal.tapPoint, goal.box);
-                    EXPECT_TRUE(walk.arrived)
-                        << "book " << book << ", screen " << screen << ": from " << described(place)
-                        << ", the walk to the " << goal.name.toStdString() << " stops at "
-                        << walk.stoppedBy.toStdString() << " at " << described(walk.end);
-                }
-            }
-        }
+        walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
+            EXPECT_TRUE(walk.arrived || !goal.isWayOn)
+                << "book " << book << ", " << failed(from, goal, walk);
+        });
         leaveMap();
+    }
+}
+
+// A child also walks up to the signs, the props and the rides. Whatever else may be in the way,
+// with the events waiting or solved, no sign's post, prop or chest stands across such a walk.
+TEST_F(TheMapLayout, NoSignOrPropStandsAcrossAWalk) {
+    for (const int book : childrensBooks) {
+        for (const int step : {nothingSolved, everythingSolved}) {
+            openMapAtStep(step, book);
+            const MapLayout map = MapLayout::ofOpenMap();
+            walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
+                EXPECT_FALSE(!walk.arrived && map.isPlayThing(walk.stoppedBy))
+                    << "book " << book << ", step " << step << ", " << failed(from, goal, walk);
+            });
+            leaveMap();
+        }
     }
 }
 
@@ -81,6 +106,8 @@ TEST_F(TheMapLayout, EverythingThatTakesATapIsInViewClearOfTheButtonsAndOfOneAno
                 EXPECT_THAT(map.takersAt(taker.box.center()), ElementsAre(taker.name));
             }
             for (const MapLayout::Goal& goal : map.goals()) {
+                if (!goal.isWayOn)
+                    continue;
                 const QRectF spot(goal.tapPoint, QSizeF());
                 EXPECT_TRUE(map.view(goal.screen).contains(goal.tapPoint))
                     << goal.name.toStdString();

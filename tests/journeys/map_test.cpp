@@ -1,5 +1,7 @@
 #include "support/map_journey.h"
 
+#include "platform/storage/files.h"
+#include "worlds/map/map_scenery.h"
 #include "worlds/map/movimentacao.h"
 
 #include <QRandomGenerator>
@@ -247,7 +249,9 @@ TEST_F(WalkingTheMap, EachBookShowsThePlantsOfItsSeason) {
     const QList<Season> seasons{
         {47, {"poppies", "flowers", "mushrooms"}, {"tulips"}},
         {48, {"asters", "fallen_leaves", "mushrooms"}, {"tulips", "flowers"}},
-        {49, {"snowdrops", "holly", "heather"}, {"tulips", "mushrooms", "flowers", "berry_bush"}},
+        {49,
+         {"frosted_grass", "holly", "snow_mound", "house_snowy"},
+         {"tulips", "mushrooms", "flowers", "berry_bush", "house"}},
     };
     for (const Season& season : seasons) {
         SCOPED_TRACE(season.book);
@@ -256,6 +260,45 @@ TEST_F(WalkingTheMap, EachBookShowsThePlantsOfItsSeason) {
             EXPECT_THAT(scenery(), Contains(plant));
         for (const QString& plant : season.gone)
             EXPECT_THAT(scenery(), Not(Contains(plant)));
+        leaveMap();
+    }
+}
+
+/// Every drawing of the map's scenery, as the open map shows it.
+QStringList wholeScenery() {
+    const auto* scenery = Component::find<MapScenery>();
+    QStringList shown;
+    for (const QByteArray& line :
+         resources::read("content/map/scenery.tsv").value_or("").split('\n'))
+        if (const QByteArrayList fields = line.split('\t'); fields.size() == 3)
+            shown << scenery->shownFor(QString(fields[0])).section('/', -1);
+    return shown;
+}
+
+// Over the whole map, not only the screen in view: winter has ice and snow and nothing in flower,
+// and no other season has any of its snow.
+TEST_F(WalkingTheMap, EachSeasonsMapShowsNothingOfAnother) {
+    const QStringList inFlower{"tulips",     "poppies", "asters", "flowers",
+                               "berry_bush", "pond",    "house"};
+    const QStringList snowy{"frosted_grass", "snow_mound", "pond_frozen",  "house_snowy",
+                            "cliff_snowy",   "barn_snowy", "castle_snowy", "crops_snowy"};
+    struct Season {
+        int book;
+        QStringList shown, never;
+    };
+    const QList<Season> seasons{
+        {47, {"pond", "house", "cliff", "poppies"}, snowy},
+        {48, {"pond", "house", "cliff", "asters"}, snowy},
+        {49, snowy,
+         inFlower + QStringList{"cliff", "barn", "castle", "crops", "fruit_tree", "mushrooms"}},
+    };
+    for (const Season& season : seasons) {
+        SCOPED_TRACE(season.book);
+        openMap(season.book);
+        const QStringList shown = wholeScenery();
+        EXPECT_THAT(shown, testing::IsSupersetOf(season.shown));
+        for (const QString& drawing : season.never)
+            EXPECT_THAT(shown, Not(Contains(drawing)));
         leaveMap();
     }
 }

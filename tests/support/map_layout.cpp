@@ -50,6 +50,12 @@ bool stopsWalks(const Collider& collider) {
            node.tag() == "obstaculo";
 }
 
+QString nameOf(const Node& node, const QRectF& box) {
+    if (!node.name().isEmpty())
+        return node.name();
+    return node.child("Cadeado") ? "chest" : nameOfWall(box);
+}
+
 bool isRideHazard(const QString& name) {
     return name == "Queda" || name.startsWith("Jacare");
 }
@@ -81,7 +87,7 @@ MapLayout MapLayout::ofOpenMap() {
             continue;
         const Node node = collider->node();
         const QRectF box = boxOf(*collider, map);
-        const Thing thing{node.name().isEmpty() ? nameOfWall(box) : node.name(), box};
+        const Thing thing{nameOf(node, box), box};
         if (thing.name == "Personagem")
             layout.feet_ = thing.box.translated(-node.position());
         if (stopsWalks(*collider))
@@ -93,13 +99,22 @@ MapLayout MapLayout::ofOpenMap() {
         if (node.component<Didatico>() && collider->isTrigger)
             layout.markers_ << thing;
         if (node.tag() == "fim")
-            layout.goals_ << Goal{thing.name, layout.screenShowing(thing.box), thing.box.center(),
+            layout.goals_ << Goal{thing.name, true, layout.screenShowing(thing.box),
+                                  thing.box.center(), thing.box};
+        if ((collider->takesTaps && reactsToTaps(node)) || thing.name == "chest")
+            layout.goals_ << Goal{thing.name, false, layout.screenShowing(thing.box),
+                                  thing.box.center(), thing.box};
+        // The swing is taken by walking onto its deck, where the hand shows.
+        if (thing.name == "FalsoBalanco") {
+            const Vec2 deck = map.toLocal(node.parent().child("swingHint").worldPosition());
+            layout.goals_ << Goal{"swing", false, layout.screenShowing({deck, QSizeF()}), deck,
                                   thing.box};
+        }
         if (thing.name.startsWith("Limite_")) {
             const int number = thing.name.section('_', 1).toInt();
             for (const QString way : {"forward", "backward"}) {
                 const Node arrow = node.parent().child(way);
-                layout.goals_ << Goal{way + " arrow of border " + QString::number(number),
+                layout.goals_ << Goal{way + " arrow of border " + QString::number(number), true,
                                       way == "forward" ? number - 1 : number,
                                       map.toLocal(arrow.worldPosition()), thing.box};
             }
@@ -190,6 +205,12 @@ std::optional<double> MapLayout::firstTouch(Vec2 from, Vec2 to, const QRectF& bo
     clip(from.x(), to.x() - from.x(), touching.left(), touching.right());
     clip(from.y(), to.y() - from.y(), touching.top(), touching.bottom());
     return enter < leave ? std::optional(enter) : std::nullopt;
+}
+
+bool MapLayout::isPlayThing(const QString& name) const {
+    const auto isNamed = [&](const Thing& thing) { return thing.name == name; };
+    return name == "chest" || std::ranges::any_of(markers_, isNamed) ||
+           std::ranges::any_of(tapTakers_, isNamed);
 }
 
 QStringList MapLayout::takersAt(Vec2 point) const {

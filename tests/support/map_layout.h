@@ -18,10 +18,12 @@ public:
         QRectF box;
     };
 
-    /// A place that a tap walks the child to: an arrow, by the border that it leads over, or the
-    /// podium at the end.
+    /// A place that a child walks to: an arrow, by the border that it leads over, the podium at
+    /// the end, or something that takes a tap of its own, come up to by tapping the ground at it.
     struct Goal {
         QString name;
+        /// An arrow, or the podium: the tap on it walks the child there.
+        bool isWayOn = false;
         int screen = 0;
         /// Where the driver taps it.
         Vec2 tapPoint;
@@ -57,6 +59,8 @@ public:
     const QList<Thing>& tapTakers() const { return tapTakers_; }
     /// The signs of the markers. Only a sign's post stops the child.
     const QList<Thing>& markers() const { return markers_; }
+    /// A marker's post, a prop or the chest: what the child plays with, rather than the land.
+    bool isPlayThing(const QString& name) const;
 
     /// The character walking straight from `from` until its feet touch `goal`.
     Walk walk(Vec2 from, Vec2 to, const QRectF& goal) const;

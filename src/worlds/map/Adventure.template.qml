@@ -32,7 +32,7 @@ Scene {
             objectName: "Mapa"
             Node.position: Qt.point(24, -2.5)
 
-            Item { objectName: "mapScenery"; MapScenery { camera: camera; pixelsPerUnit: root.pixelsPerUnit; recolor: season.recolor; plants: season.plants } }
+            Item { objectName: "mapScenery"; MapScenery { camera: camera; pixelsPerUnit: root.pixelsPerUnit; recolor: season.recolor; drawings: season.drawings } }
             Walls {}
             Markers {}
 
@@ -222,8 +222,8 @@ Scene {
             Bale { id: thirdBale; Node.position: Qt.point(40.9, -0.5) }
             DragHint { id: hayHint; source: "map/props/hay"; from: Qt.point(38.8, -0.3); to: Qt.point(42.2, 1.8) }
 
-            Prop { id: can; objectName: "wateringCan"; controle: events; event: 5; target: thorns; source: "map/props/watering_can"; Node.position: Qt.point(51, 11.2) }
-            DragHint { id: canHint; source: "map/props/watering_can"; from: Qt.point(51, 11.2); to: Qt.point(44.8, 12.6) }
+            Prop { id: can; objectName: "wateringCan"; controle: events; event: 5; target: thorns; source: "map/props/watering_can"; Node.position: Qt.point(51.6, 9.8) }
+            DragHint { id: canHint; source: "map/props/watering_can"; from: Qt.point(51.6, 9.8); to: Qt.point(44.8, 12.6) }
 
             Celebration { id: celebration; Node.active: false; Node.position: Qt.point(45, 23.5) }
         }

@@ -43,12 +43,15 @@ void MapScenery::followView() {
     }
 }
 
+QString MapScenery::shownFor(const QString& drawn) const {
+    const QString name = drawn.section('/', -1);
+    return drawn.section('/', 0, -2) + '/' + drawings.value(name, name).toString();
+}
+
 Node MapScenery::createPicture(const Piece& piece, int depth) const {
-    const QString drawn = piece.source.section('/', -1);
-    const QString source =
-        piece.source.section('/', 0, -2) + '/' + plants.value(drawn, drawn).toString();
-    const Node picture = instantiate("SceneryPicture", node(),
-                                     {{"source", source}, {"recolor", recolor}, {"z", depth}});
+    const Node picture =
+        instantiate("SceneryPicture", node(),
+                    {{"source", shownFor(piece.source)}, {"recolor", recolor}, {"z", depth}});
     picture.setPosition(piece.area.center());
     return picture;
 }

@@ -20,9 +20,12 @@ public:
     SCENE_VALUE(double, pixelsPerUnit, 1)
     /// The book's colours, as Picture takes them.
     SCENE_VALUE(QVariantMap, recolor, {})
-    /// The plants of the book's season in place of those drawn: a drawing's name under
+    /// The drawings of the book's season in place of those of summer: a drawing's name under
     /// art/map/scenery/ for another of the same size.
-    SCENE_VALUE(QVariantMap, plants, {})
+    SCENE_VALUE(QVariantMap, drawings, {})
+
+    /// The drawing that the map shows for one drawn in summer, by its name under art/map/.
+    QString shownFor(const QString& drawn) const;
 
 protected:
     void onCreate() override;

@@ -1,15 +1,17 @@
 import QtQuick
 
 // Each book's season: the first book's summer, in which the scenery is drawn, the second's autumn
-// and the third's winter. Each has its colours and its own plants.
+// and the third's winter. Each has its colours, its own plants and, in winter, snow and ice: a
+// frozen pond, snow on the roofs and the rocks, and nothing in flower.
 QtObject {
     required property int book
 
-    readonly property var plants: ({
+    readonly property var drawings: ({
         47: { "tulips": "poppies" },
         48: { "tulips": "asters", "flowers": "fallen_leaves", "berry_bush": "bush_with_berries" },
-        49: { "tulips": "snowdrops", "mushrooms": "holly", "flowers": "heather", "berry_bush": "bush_with_berries",
-              "fruit_tree": "tree" },
+        49: { "tulips": "frosted_grass", "mushrooms": "holly", "flowers": "snow_mound", "berry_bush": "bush_with_berries",
+              "fruit_tree": "tree", "pond": "pond_frozen", "house": "house_snowy", "cliff": "cliff_snowy", "barn": "barn_snowy",
+              "castle": "castle_snowy", "crops": "crops_snowy" },
     })[book] ?? {}
 
     readonly property color ground: ({ 48: "#EBD071", 49: "#EAF4FC" })[book] ?? "#A8E06E"
