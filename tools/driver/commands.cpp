@@ -71,7 +71,10 @@ void playRun(Driver& app, In in) {
     const ScriptGeralAdv* stage = Component::find<ScriptGeralAdv>();
     if (!stage)
         throw DriverError("No stage is loaded");
-    RecordedRun(app, RecordedRun::ofStage(stage->faseAtual)).play(in.number(1));
+    // A recording in the third argument stands in for the stage's own: a run played with other
+    // timings.
+    const QString recording = in.isText(2) ? in.text(2) : RecordedRun::ofStage(stage->faseAtual);
+    RecordedRun(app, recording).play(in.number(1));
 }
 
 QVariant tapWindows(Driver& app, In in) {

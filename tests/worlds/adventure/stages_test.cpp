@@ -6,6 +6,7 @@
 #include "platform/storage/files.h"
 #include "support/journey.h"
 #include "worlds/adventure/character/player.h"
+#include "worlds/adventure/pieces/tweened_pieces.h"
 #include "worlds/adventure/scenery/scenery_template.h"
 
 namespace varnel {
@@ -137,12 +138,28 @@ QList<Vec2> groundPoints() {
     return points;
 }
 
+// A landing is seen from this long before its take-off, about when its tap may first come.
+constexpr qsizetype foresightFrames = framesPerSecond / 2;
+
+/// Whether the feet stand on the deck of a lift.
+bool standsOnLift(Vec2 feet) {
+    constexpr double tolerance = 0.3;
+    for (const plataformaMovimento* lift : Component::findAll<plataformaMovimento>()) {
+        const Vec2 deck = lift->node().worldPosition();
+        const double halfWidth = lift->node().component<BoxCollider>()->extent().width() / 2;
+        if (std::abs(feet.x() - deck.x()) < halfWidth && std::abs(feet.y() - deck.y()) < tolerance)
+            return true;
+    }
+    return false;
+}
+
 class StageInSight : public SceneTest, public testing::WithParamInterface<std::tuple<int, QSize>> {
 protected:
     struct Moment {
         Vec2 feet;
         Vec2 camera;
         bool isInAir;
+        bool isOnLift;
         double rise; ///< Vertical speed
     };
 
@@ -157,8 +174,9 @@ protected:
             const Player::PlayerStates state = player.currentState;
             const Vec2 feet = player.node().worldPosition();
             const Vec2 camera = Sight::camera();
-            moments.append({feet, camera, state == jumping || state == falling || state == wallJump,
-                            player.body->velocity.y()});
+            const bool isInAir = state == jumping || state == falling || state == wallJump;
+            moments.append(
+                {feet, camera, isInAir, !isInAir && standsOnLift(feet), player.body->velocity.y()});
             // Before it sets off, the stage is still coming out of the dark.
             if (gameClock().frame() % 6 != 0 || feet.x() < setOffX)
                 return;
@@ -182,36 +200,70 @@ protected:
                (!moments[index].isInAir || (before.rise < 0 && moments[index].rise > 0));
     }
 
+    /// Checks that the place is seen through the moments from `first` up to `last`.
+    void expectSeen(const Sight& sight, Vec2 place, qsizetype first, qsizetype last) {
+        for (qsizetype seen = std::max<qsizetype>(0, first); seen < last; ++seen)
+            if (const QString why = sight.hides(place, moments[seen].camera); !why.isEmpty()) {
+                faults.append(QString("from x %1, %2 the place at %3, %4 is %5")
+                                  .arg(moments[seen].feet.x())
+                                  .arg(moments[seen].feet.y())
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(why));
+                return;
+            }
+    }
+
+    /// Each flight's landing is seen from a while before its take-off.
+    void expectLandingsSeen(const Sight& sight) {
+        for (qsizetype landing = 1, takeOff = 0; landing < moments.size(); ++landing) {
+            if (!moments[landing - 1].isInAir)
+                takeOff = landing;
+            if (!endsFlight(landing))
+                continue;
+            expectSeen(sight, moments[landing].feet, takeOff - foresightFrames, landing);
+            takeOff = landing;
+        }
+    }
+
+    /// Where the character stands again after a lift is seen from a while before it stopped to
+    /// wait for the lift. Returns the number of times it stepped off one.
+    qsizetype expectLiftExitsSeen(const Sight& sight) {
+        constexpr double stillUnits = 1e-3;
+        qsizetype rides = 0;
+        for (qsizetype off = 1; off < moments.size(); ++off) {
+            if (!moments[off - 1].isOnLift || moments[off].isOnLift)
+                continue;
+            ++rides;
+            qsizetype waited = off - 1;
+            while (waited > 0 && moments[waited - 1].isOnLift)
+                --waited;
+            while (waited > 0 &&
+                   std::abs(moments[waited - 1].feet.x() - moments[waited].feet.x()) < stillUnits)
+                --waited;
+            qsizetype standsAgain = off;
+            while (standsAgain < moments.size() &&
+                   (moments[standsAgain].isInAir || moments[standsAgain].isOnLift))
+                ++standsAgain;
+            if (standsAgain < moments.size())
+                expectSeen(sight, moments[standsAgain].feet, waited - foresightFrames, standsAgain);
+        }
+        return rides;
+    }
+
     QList<Moment> moments;
     QStringList faults;
 };
 
 TEST_P(StageInSight, TheGroundAndTheNextLandingAreAlwaysSeen) {
-    // A landing is seen from this long before its take-off, about when its tap may first come.
-    constexpr qsizetype foresightFrames = framesPerSecond / 2;
     const auto [stage, size] = GetParam();
     app.resize(size);
     app.load(QString("faseA%1").arg(stage));
     const Sight sight(app, size);
     play(sight);
-    for (qsizetype landing = 1, takeOff = 0; landing < moments.size(); ++landing) {
-        if (!moments[landing - 1].isInAir)
-            takeOff = landing;
-        if (!endsFlight(landing))
-            continue;
-        const Vec2 place = moments[landing].feet;
-        for (qsizetype seen = std::max<qsizetype>(0, takeOff - foresightFrames); seen < landing;
-             ++seen)
-            if (const QString why = sight.hides(place, moments[seen].camera); !why.isEmpty()) {
-                faults.append(QString("from x %1 the landing at %2, %3 is %4")
-                                  .arg(moments[seen].feet.x())
-                                  .arg(place.x())
-                                  .arg(place.y())
-                                  .arg(why));
-                break;
-            }
-        takeOff = landing;
-    }
+    expectLandingsSeen(sight);
+    EXPECT_EQ(expectLiftExitsSeen(sight) > 0, stage != 1)
+        << "the lifts of stages 2 and 3 are ridden";
     EXPECT_THAT(faults, IsEmpty());
 }
 

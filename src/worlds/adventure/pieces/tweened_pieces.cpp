@@ -67,7 +67,8 @@ void Pistao::onEnable() {
 }
 
 void plataformaMovimento::onCreate() {
-    tween::position(node(), node().worldPosition() - Vec2(0, platformTravel), tempo)
+    highest_ = node().worldPosition();
+    tween::position(node(), highest_ - Vec2(0, platformTravel), tempo)
         .delay(delay)
         .ease(easeNamed(Ease))
         .loops(Tween::endless, Tween::Loop::Yoyo);

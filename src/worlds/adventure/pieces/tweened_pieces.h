@@ -131,8 +131,14 @@ public:
     SCENE_VALUE(int, tempo, 1)
     SCENE_VALUE(double, delay, 0)
 
+    /// The middle of its top at its highest, where the character steps off.
+    Vec2 highest() const { return highest_; }
+
 protected:
     void onCreate() override;
+
+private:
+    Vec2 highest_;
 };
 
 } // namespace varnel

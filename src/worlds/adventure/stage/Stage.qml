@@ -19,9 +19,13 @@ Scene {
     readonly property Item foreground: foreground
     // Pixels to a world unit. The camera keeps to it on every screen, so nothing is resampled.
     readonly property real unit: 60
-    // Where the camera looks, from the character's feet. Low, so that the ground stays in view at
-    // the top of a jump or a bounce and what lies below stays clear of the two pads.
-    readonly property point lookAhead: Qt.point(6, 0.7)
+    // How much of the world the view shows below the character's feet: the same on every screen,
+    // enough for the ground to stay in view at the top of a jump or a bounce and for what lies
+    // below to stay clear of the two pads. A taller screen shows more sky, and the ground keeps
+    // to the lower third.
+    readonly property real belowFeet: 5.3
+    // Where the camera looks, from the character's feet.
+    readonly property point lookAhead: Qt.point(6, stage.height / 2 / stage.unit - stage.belowFeet)
 
     Item {
         objectName: "Script"
