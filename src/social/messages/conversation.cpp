@@ -9,6 +9,9 @@ namespace {
 enum Field { Id, Sent, SenderId, SenderName, RecipientId, Text, ReadFlag, RecipientName };
 
 const QString partSeparator(50, '-');
+/// A row of the conversation's list costs about as much as laying out this many characters, so a
+/// conversation of thousands of empty parts is listed a few hundred rows a frame.
+constexpr qsizetype charactersARowCosts = 60;
 
 /// Blanks travel as "%20", and the line breaks that the service adds as "%0A", which are dropped.
 /// One reading of the text, however long.
@@ -99,10 +102,10 @@ QList<ShownPiece> ShownPieces::next(qsizetype characters) {
             cutter_.emplace(laidOutPart(parts_[part_]));
             isOwn_ = isWrittenBy(parts_[part_], reader_);
         }
-        const QString text = withPlainSigns(cutter_->next());
-        taken += text.size();
+        const QString cut = cutter_->next();
+        taken += cut.size() + charactersARowCosts; // What was read, however little of it shows.
         pieces.append({.name = pieceName(part_, piece_),
-                       .text = text,
+                       .text = withPlainSigns(longText::withFewAccents(cut)),
                        .part = part_,
                        .isOwn = isOwn_,
                        .opensPart = piece_ == 0,
