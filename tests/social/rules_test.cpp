@@ -120,6 +120,15 @@ TEST(Ranking, ABrokenRecordDoesNotShiftTheOthers) {
     EXPECT_THAT(parseRanking("0", false), IsEmpty());
 }
 
+TEST(Ranking, AFloodOfRecordsIsCutToItsFirstPlaces) {
+    QString flood;
+    for (int place = 1; place <= 20'000; ++place)
+        flood += QString("%1|Ana|Sul|9|%1*").arg(place);
+    const QList<Standing> shown = parseRanking(flood, false);
+    ASSERT_THAT(shown, SizeIs(longestRanking));
+    EXPECT_EQ(shown.last().place, QString::number(longestRanking));
+}
+
 TEST(ReportLines, KeepsTheListedBooksNewestFirst) {
     const QList<InfoLinhaRelatorio> lines = parseReport(
         "d1|in|Orvo Lab|out|Pallomar 1|-|Lessons 2*$d2|in|x|out|Tamble 1|9|L*$d3|short*$"
