@@ -14,20 +14,24 @@ const QString partSeparator(50, '-');
 constexpr qsizetype charactersARowCosts = 60;
 
 /// Blanks travel as "%20", and the line breaks that the service adds as "%0A", which are dropped.
-/// One reading of the text, however long.
-QStringList partsOf(QStringView text) {
-    QString plain;
-    plain.reserve(text.size());
-    qsizetype at = 0;
-    for (qsizetype sign = text.indexOf(u'%'); sign >= 0; sign = text.indexOf(u'%', at)) {
-        plain.append(text.sliced(at, sign - at));
-        const QStringView escape = text.sliced(sign).left(3);
+/// Decoded in place, in one reading of the text: a megabyte is not copied once more.
+QStringList partsOf(QString text) {
+    QChar* const signs = text.data();
+    const qsizetype size = text.size();
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < size;) {
+        if (signs[at] != u'%') {
+            signs[kept++] = signs[at++];
+            continue;
+        }
+        const QStringView escape(signs + at, std::min<qsizetype>(3, size - at));
         const bool isBlank = escape == u"%20", isBreak = escape == u"%0A";
         if (!isBreak)
-            plain.append(isBlank ? u' ' : u'%');
-        at = sign + (isBlank || isBreak ? escape.size() : 1);
+            signs[kept++] = isBlank ? QChar(u' ') : QChar(u'%');
+        at += isBlank || isBreak ? escape.size() : 1;
     }
-    return plain.append(text.sliced(at)).split(partSeparator);
+    text.truncate(kept);
+    return text.split(partSeparator);
 }
 
 QStringView bodyOf(const QString& part) {
@@ -71,7 +75,8 @@ QString laidOutPart(const QString& part) {
 
 QList<MensagemT> parseMessages(const QStringList& records, std::optional<QString> inboxOwner) {
     QList<MensagemT> messages;
-    for (const QStringList& fields : fieldsOf(records, (inboxOwner ? ReadFlag : RecipientName) + 1))
+    QList<QStringList> wellFormed = fieldsOf(records, (inboxOwner ? ReadFlag : RecipientName) + 1);
+    for (QStringList& fields : wellFormed)
         if (fields[ReadFlag] == "S" || fields[ReadFlag] == "N")
             messages.append({.idMensagem = fields[Id],
                              .dataEnvio = fields[Sent].section(' ', 0, 0),
@@ -79,7 +84,7 @@ QList<MensagemT> parseMessages(const QStringList& records, std::optional<QString
                              .nomeQuemMandou = fields[SenderName],
                              .nomeParaQuem = inboxOwner.value_or(fields.value(RecipientName)),
                              .idParaQuem = fields[RecipientId],
-                             .mensagemEnviada = partsOf(fields[Text]),
+                             .mensagemEnviada = partsOf(std::move(fields[Text])),
                              .foiLida = fields[ReadFlag]});
     return messages;
 }
