@@ -246,6 +246,26 @@ TEST_F(AudioPlayer, AFileThatIsNoSoundIsNeitherKeptNorCounted) {
     EXPECT_EQ(prefs::getInt("baixado47"), 1);
 }
 
+TEST_F(AudioPlayer, ATrackDamagedAfterTheDownloadIsFetchedAtTheNextOpening) {
+    open();
+    app.tap("text:OK");
+    const QString first = "modulo47/Lesson 1/" + pets;
+    files::write(first, "damaged");
+    app.tap("text:Lesson 1");
+    app.tap("text:" + pets);
+    app.wait(1);
+    EXPECT_FALSE(prefs::has("baixado47"));
+    for (int screen = 0; screen < 3; ++screen)
+        app.tap("btVoltar");
+
+    wire.takeRequests();
+    open();
+    EXPECT_EQ(app.text("Botao"), "OK");
+    EXPECT_THAT(wire.takeRequests().filter(".mp3"), SizeIs(1));
+    EXPECT_TRUE(files::read(first) == aTrack());
+    EXPECT_EQ(prefs::getInt("baixado47"), 1);
+}
+
 TEST_F(AudioPlayer, SaysWhyItCannotDownload) {
     files::write("modulo47", "A file where the folder belongs.");
     open();

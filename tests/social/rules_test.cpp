@@ -95,6 +95,13 @@ TEST(Conversation, ALongPartIsShownInPiecesThatKeepItsWriterAndItsEnds) {
     EXPECT_EQ(body, header + ':' + longBody + '\n');
 }
 
+TEST(Conversation, AStretchHoldsFewPiecesHoweverShortTheyAre) {
+    // Each empty part is a row of the list, and a frame that makes twenty thousand rows is late.
+    ShownPieces pieces(QStringList(20'000, "x"), "Ana");
+    EXPECT_LT(pieces.next(30'000).size(), 1'000);
+    EXPECT_FALSE(pieces.isDone());
+}
+
 TEST(Recipients, EachListHasItsOwnSeparators) {
     EXPECT_THAT(parseGroups("1|A|T|7*broken*2|B|T|7", "3"), SizeIs(2));
     const QList<Alunos_Professores> pupils = parsePupils("*5|Ana|e|u|c|A|S*6|short", "A");
@@ -111,6 +118,15 @@ TEST(Ranking, ABrokenRecordDoesNotShiftTheOthers) {
     EXPECT_THAT(parseRanking("1|Ana|Teens|Sul||4*", true),
                 ElementsAre(Standing{"4", "Ana", "Sul", "0"}));
     EXPECT_THAT(parseRanking("0", false), IsEmpty());
+}
+
+TEST(Ranking, AFloodOfRecordsIsCutToItsFirstPlaces) {
+    QString flood;
+    for (int place = 1; place <= 20'000; ++place)
+        flood += QString("%1|Ana|Sul|9|%1*").arg(place);
+    const QList<Standing> shown = parseRanking(flood, false);
+    ASSERT_THAT(shown, SizeIs(longestRanking));
+    EXPECT_EQ(shown.last().place, QString::number(longestRanking));
 }
 
 TEST(ReportLines, KeepsTheListedBooksNewestFirst) {

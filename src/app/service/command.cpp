@@ -16,7 +16,7 @@ std::optional<QString> payloadOf(const QByteArray& page) {
     const qsizetype marker = page.indexOf(payloadMarker);
     if (marker < 0)
         return std::nullopt;
-    const QByteArray rest = page.sliced(marker + payloadMarker.size());
+    const QByteArrayView rest = QByteArrayView(page).sliced(marker + payloadMarker.size());
     const qsizetype end = rest.indexOf('<');
     return QString::fromUtf8(end < 0 ? rest : rest.first(end));
 }

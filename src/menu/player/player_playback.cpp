@@ -31,8 +31,10 @@ Routine player::loadAndPlay(QString path) {
     const QString address = "file://" + files::absolutePath(path);
     const QByteArray file = files::read(path).value_or(QByteArray());
     const AudioClip clip = co_await AudioClip::decodeInBackground(address, file);
-    if (!clip)
+    if (!clip) {
+        tracks::forgetDownload(book());
         co_return;
+    }
     source().play(clip);
     showPlayButton(true);
     TextoAudio.setText(tocando);

@@ -70,6 +70,10 @@ bool areOnDevice(int book) {
     return prefs::getInt(completeKey(book)) == 1;
 }
 
+void forgetDownload(int book) {
+    prefs::remove(completeKey(book));
+}
+
 Task<Outcome> download(int book, std::function<void(double)> onProgress) {
     const Answer list = co_await askForNames(bookFolder(book), "S");
     const std::optional<QStringList> folders = namesIn(list);

@@ -11,6 +11,10 @@ namespace varnel::tracks {
 QString bookFolder(int book);
 
 bool areOnDevice(int book);
+/// A track on the device that does not decode, damaged after the book was marked or by an older
+/// version that kept any file, means the book is not all there: the next opening fetches again
+/// what is missing or damaged.
+void forgetDownload(int book);
 
 enum class Outcome { Complete, NoList, NoFile, NoRoom };
 

@@ -5,11 +5,20 @@ namespace {
 
 constexpr QChar ellipsis(0x2026);
 
-/// Moves a cut back so that it does not split a surrogate pair or part a letter from its accent.
+bool isInsideCharacter(QChar unit) {
+    return unit.isLowSurrogate() || unit.isMark();
+}
+
+/// Moves a cut back so that it does not split a surrogate pair or part a letter from its accents,
+/// by half the stretch at most: a longer run of accents holds no letter worth keeping whole, and
+/// cutting it back to its start would leave pieces of one sign each.
 qsizetype betweenCharacters(QStringView text, qsizetype cut) {
-    while (cut > 1 && cut < text.size() && (text[cut].isLowSurrogate() || text[cut].isMark()))
-        --cut;
-    return cut;
+    if (cut >= text.size() || !isInsideCharacter(text[cut]))
+        return cut;
+    for (qsizetype at = cut - 1; at >= std::max<qsizetype>(1, cut / 2); --at)
+        if (!isInsideCharacter(text[at]))
+            return at;
+    return text[cut].isLowSurrogate() && cut > 1 ? cut - 1 : cut;
 }
 
 /// Where to cut a line that is longer than `longest`: after its last blank within reach, unless
@@ -20,6 +29,17 @@ qsizetype cutOf(QStringView line, qsizetype longest) {
 }
 
 } // namespace
+
+QString withFewAccents(QString text) {
+    qsizetype kept = 0, run = 0;
+    for (const QChar unit : std::as_const(text)) {
+        run = unit.isMark() ? run + 1 : 0;
+        if (run <= longestAccentRun)
+            text[kept++] = unit;
+    }
+    text.truncate(kept);
+    return text;
+}
 
 QString oneLine(QStringView text, qsizetype longest) {
     const bool isCut = text.size() > longest;

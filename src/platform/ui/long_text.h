@@ -14,6 +14,13 @@ inline constexpr qsizetype longestLine = 160;
 /// small share of a frame, and a message of ordinary paragraphs is one piece.
 inline constexpr qsizetype longestPiece = 1200;
 
+/// The most accents shown on one letter. Real writing stacks two or three; the time to lay out a
+/// letter grows with the square of its accents, and a piece of a thousand takes ten milliseconds.
+inline constexpr qsizetype longestAccentRun = 30;
+
+/// The text with at most `longestAccentRun` accents on each letter, the rest left out.
+QString withFewAccents(QString text);
+
 /// The text as a single line of at most `longest` characters: line breaks become blanks, and a
 /// text that is longer is cut and ends in "…".
 QString oneLine(QStringView text, qsizetype longest = longestLine);

@@ -9,22 +9,29 @@ namespace {
 enum Field { Id, Sent, SenderId, SenderName, RecipientId, Text, ReadFlag, RecipientName };
 
 const QString partSeparator(50, '-');
+/// A row of the conversation's list costs about as much as laying out this many characters, so a
+/// conversation of thousands of empty parts is listed a few hundred rows a frame.
+constexpr qsizetype charactersARowCosts = 60;
 
 /// Blanks travel as "%20", and the line breaks that the service adds as "%0A", which are dropped.
-/// One reading of the text, however long.
-QStringList partsOf(QStringView text) {
-    QString plain;
-    plain.reserve(text.size());
-    qsizetype at = 0;
-    for (qsizetype sign = text.indexOf(u'%'); sign >= 0; sign = text.indexOf(u'%', at)) {
-        plain.append(text.sliced(at, sign - at));
-        const QStringView escape = text.sliced(sign).left(3);
+/// Decoded in place, in one reading of the text: a megabyte is not copied once more.
+QStringList partsOf(QString text) {
+    QChar* const signs = text.data();
+    const qsizetype size = text.size();
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < size;) {
+        if (signs[at] != u'%') {
+            signs[kept++] = signs[at++];
+            continue;
+        }
+        const QStringView escape(signs + at, std::min<qsizetype>(3, size - at));
         const bool isBlank = escape == u"%20", isBreak = escape == u"%0A";
         if (!isBreak)
-            plain.append(isBlank ? u' ' : u'%');
-        at = sign + (isBlank || isBreak ? escape.size() : 1);
+            signs[kept++] = isBlank ? QChar(u' ') : QChar(u'%');
+        at += isBlank || isBreak ? escape.size() : 1;
     }
-    return plain.append(text.sliced(at)).split(partSeparator);
+    text.truncate(kept);
+    return text.split(partSeparator);
 }
 
 QStringView bodyOf(const QString& part) {
@@ -68,7 +75,8 @@ QString laidOutPart(const QString& part) {
 
 QList<MensagemT> parseMessages(const QStringList& records, std::optional<QString> inboxOwner) {
     QList<MensagemT> messages;
-    for (const QStringList& fields : fieldsOf(records, (inboxOwner ? ReadFlag : RecipientName) + 1))
+    QList<QStringList> wellFormed = fieldsOf(records, (inboxOwner ? ReadFlag : RecipientName) + 1);
+    for (QStringList& fields : wellFormed)
         if (fields[ReadFlag] == "S" || fields[ReadFlag] == "N")
             messages.append({.idMensagem = fields[Id],
                              .dataEnvio = fields[Sent].section(' ', 0, 0),
@@ -76,7 +84,7 @@ QList<MensagemT> parseMessages(const QStringList& records, std::optional<QString
                              .nomeQuemMandou = fields[SenderName],
                              .nomeParaQuem = inboxOwner.value_or(fields.value(RecipientName)),
                              .idParaQuem = fields[RecipientId],
-                             .mensagemEnviada = partsOf(fields[Text]),
+                             .mensagemEnviada = partsOf(std::move(fields[Text])),
                              .foiLida = fields[ReadFlag]});
     return messages;
 }
@@ -99,10 +107,10 @@ QList<ShownPiece> ShownPieces::next(qsizetype characters) {
             cutter_.emplace(laidOutPart(parts_[part_]));
             isOwn_ = isWrittenBy(parts_[part_], reader_);
         }
-        const QString text = withPlainSigns(cutter_->next());
-        taken += text.size();
+        const QString cut = cutter_->next();
+        taken += cut.size() + charactersARowCosts; // What was read, however little of it shows.
         pieces.append({.name = pieceName(part_, piece_),
-                       .text = text,
+                       .text = withPlainSigns(longText::withFewAccents(cut)),
                        .part = part_,
                        .isOwn = isOwn_,
                        .opensPart = piece_ == 0,

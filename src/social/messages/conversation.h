@@ -56,7 +56,8 @@ public:
         : parts_(std::move(parts)), reader_(std::move(reader)) {}
 
     bool isDone() const { return part_ == parts_.size(); }
-    /// The next pieces, at least one unless it is done, and as many more as fit in `characters`.
+    /// The next pieces, at least one unless it is done, and as many more as fit in `characters`,
+    /// each costing its own length and a row's.
     QList<ShownPiece> next(qsizetype characters);
 
 private:

@@ -59,6 +59,8 @@ QList<Standing> parseRanking(const QString& payload, bool isOfClass) {
 
     QList<Standing> standings;
     for (QStringList fields : fieldsOf(payload.split('*'), points + 1)) {
+        if (standings.size() == longestRanking)
+            break;
         if (isOfClass && fields[points].isEmpty())
             fields[points] = "0";
         standings.append({fields.value(place), fields[name], fields[school], fields[points]});

@@ -26,8 +26,13 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
+/// The most rows that a ranking shows. The school sends its first hundred places and the pupil's
+/// own; each row is a screen object of its own, and twenty thousand of them held a frame for 13 s.
+inline constexpr qsizetype longestRanking = 500;
+
 Command rankingRequest(const RankingChoice& choice);
-/// Without the malformed records. One that lacks only its last field has an empty place.
+/// The first `longestRanking` records, without the malformed ones. One that lacks only its last
+/// field has an empty place.
 QList<Standing> parseRanking(const QString& payload, bool isOfClass);
 
 } // namespace varnel
