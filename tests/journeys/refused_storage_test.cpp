@@ -13,6 +13,8 @@ constexpr auto notice = "storageNotice";
 constexpr auto noticeTitle = "text:Seu progresso ainda não foi salvo";
 /// Of the app's time, in which it tries again what storage refused.
 constexpr double retrySeconds = 5;
+/// A retry may fall a frame after the period, and the notice goes in the frame after it.
+constexpr double retryMarginSeconds = 1;
 
 using RefusedStorage = MenuJourney;
 
@@ -37,7 +39,7 @@ TEST_F(RefusedStorage, AFinishedDictationWaitsInMemoryAndIsStoredWhenStorageTake
         EXPECT_FALSE(progress::isDone(storage.stored(passed).toString(), 1));
 
         storage.letGo();
-        app.waitUntil([&] { return !app.sees(notice); }, retrySeconds);
+        app.waitUntil([&] { return !app.sees(notice); }, retrySeconds + retryMarginSeconds);
         EXPECT_EQ(storage.stored(best).toInt(), 80);
         EXPECT_EQ(storage.stored(passed).toString(), prefs::getString(passed));
     }
