@@ -12,6 +12,8 @@ namespace varnel {
 namespace {
 
 constexpr int frameCount = 100, greyStep = 2;
+/// Of real time: the decoder works beside the frames, and a busy machine may keep it that long.
+constexpr int longestDecodeMilliseconds = 5'000;
 
 class Video : public SceneTest {
 protected:
@@ -34,6 +36,14 @@ protected:
 
     int frameOnScreen() { return (qGray(app.draw().pixel(640, 360)) + 1) / greyStep; }
 
+    /// The frame on screen once the decoder has had time to bring the one expected.
+    int frameOnScreenSoon(int expected) {
+        for (QDeadlineTimer patience(longestDecodeMilliseconds);
+             frameOnScreen() != expected && !patience.hasExpired();)
+            app.frame();
+        return frameOnScreen();
+    }
+
     void play(const QString& path) {
         player->setUrl(path);
         player->play();
@@ -53,8 +63,8 @@ TEST_F(Video, ShowsExactlyTheFrameAskedForEvenAfterTheEnd) {
     player->pause();
     for (const int frame : {28, 29, 24, 99, 97, 0, 60, 500, 98, -5, 31}) {
         player->setFrame(frame);
-        app.wait(0.1);
-        EXPECT_EQ(frameOnScreen(), std::clamp(frame, 0, frameCount - 1));
+        const int expected = std::clamp(frame, 0, frameCount - 1);
+        EXPECT_EQ(frameOnScreenSoon(expected), expected);
     }
     player->play();
     app.wait(3);
