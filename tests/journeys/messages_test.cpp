@@ -19,6 +19,14 @@ QString inboxRecord(int id, const QString& readFlag) {
 
 class Messages : public MenuJourney {
 protected:
+    /// The message buttons that exist under a list, in sight or not.
+    static int madeButtons(const Node& list) {
+        int made = 0;
+        for (const Node& child : list.children())
+            made += int(child.name().startsWith("Mensagem_")) + madeButtons(child);
+        return made;
+    }
+
     void openAs(const QString& user) {
         openBookMenu(user);
         tapInSideMenu("btnMensagens");
@@ -145,6 +153,27 @@ TEST_F(Messages, AMegabyteWithoutABlankIsReadInPiecesFromItsStartToItsEnd) {
     const QString last = QString("TrechoConversa_0_%1").arg(rows->rowCount() - 1);
     EXPECT_TRUE(app.sees(last));
     EXPECT_TRUE(text.endsWith(app.text(last).chopped(1)));
+}
+
+TEST_F(Messages, AnInboxOfThousandsMakesOnlyTheButtonsInSightAndKeepsEveryMessageInOrder) {
+    constexpr int inboxSize = 5'000;
+    constexpr int screenful = 20;
+    QString inbox;
+    for (int id = 1; id <= inboxSize; ++id)
+        inbox += QString("%1|05/03/2025 10:00:00|2001|Paulo|1001|Note %1|N*").arg(id);
+    openAs("aluno");
+    wire.answer("pega_mensagens_recebidas", inbox);
+    press("btnEntrada");
+
+    EXPECT_EQ(app.text("IcoFundoQuant"), QString::number(inboxSize));
+    EXPECT_LT(madeButtons(app.node("localBtn")), screenful) << "Only the buttons in sight.";
+    ScrollView(app.node("localBtn")).scrollToEnd();
+    app.frame();
+    const QString last = QString("Mensagem_%1").arg(inboxSize - 1);
+    const QString beforeLast = QString("Mensagem_%1").arg(inboxSize - 2);
+    EXPECT_LT(app.areaOf(beforeLast).bottom(), app.areaOf(last).top());
+    press(last);
+    EXPECT_THAT(shownConversation().toStdString(), HasSubstr("Note 5000"));
 }
 
 TEST_F(Messages, WhatIsTypedOrPastedStopsWhereAWholeMessageStillReachesTheSchool) {

@@ -15,8 +15,8 @@ Card {
     property alias readSwitch: readSwitch
     property alias teacherSwitch: teacherSwitch
     property alias listArea: listArea
-    property alias rows: list.content
-    readonly property bool showsRows: list.contentHeight > 0
+    property alias list: list
+    readonly property bool showsRows: list.count > 0
 
     // The open tab is the one that cannot be pressed.
     component Tab: Pressable {
@@ -73,12 +73,17 @@ Card {
         id: listArea
         anchors { fill: parent; margins: 20; topMargin: 116 }
 
-        ScrollArea { id: list; anchors { fill: parent; bottomMargin: switches.height } spacing: 10 }
+        ScrollList {
+            id: list
+            anchors { fill: parent; bottomMargin: switches.height }
+            spacing: 10
+            delegate: MessageButton { onClicked: card.messages.AbreMensagem(message) }
+        }
 
         // The inbox hides what has been read, which must not look as if it had failed to load.
         Illustration {
             anchors.centerIn: list
-            visible: list.content.children.length > 0 && !card.showsRows
+            visible: list.model ? list.model.allHidden : false
             source: "social/letter_read"
             pictureHeight: 110
 

@@ -129,8 +129,7 @@ Overlay {
             tgMensagemProf: mailbox.teacherSwitch
             txtMsgAviso: notice
             imagemFudoMenu: neutral
-            localBtn: mailbox.rows
-            botaoCaixaMSG: "MessageButton"
+            localBtn: mailbox.list
             estiloBtn: looks
 
             painelVeMensagem: reading

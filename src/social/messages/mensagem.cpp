@@ -16,10 +16,10 @@ constexpr double clickVolume = 0.25;
 SCENE_TYPE(AparenciaBotao)
 SCENE_TYPE(Mensagem)
 
-void AparenciaBotao::dress(const Node& button, int look) const {
-    button.set("picture", icone.value(look));
-    button.set("color", QColor(corBtn.value(look)));
-    button.set("pressedColor", QColor(corClickBtn.value(look)));
+void AparenciaBotao::dress(InboxRow& row, int look) const {
+    row.picture = icone.value(look);
+    row.color = QColor(corBtn.value(look));
+    row.pressedColor = QColor(corClickBtn.value(look));
 }
 
 QString Mensagem::AjustaCaracteres(const QString& txt, bool vai) {

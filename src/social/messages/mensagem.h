@@ -4,6 +4,7 @@
 #include "app/service/command.h"
 #include "platform/audio/audio_source.h"
 #include "social/messages/chat_rows.h"
+#include "social/messages/inbox_rows.h"
 #include "social/messages/recipients.h"
 
 #include <QDateTime>
@@ -20,7 +21,7 @@ public:
     SCENE_VALUE(QStringList, corBtn, {})
     SCENE_VALUE(QStringList, corClickBtn, {})
 
-    void dress(const Node& button, int look) const;
+    void dress(InboxRow& row, int look) const;
 };
 
 /// The messages overlay: the inbox and the sent list, a message's conversation, and writing.
@@ -42,8 +43,8 @@ public:
     SCENE_NODE_AS(Toggle, TG_MensagemProf, tgMensagemProf)
     SCENE_NODE(Label, txtMsgAviso)
     SCENE_NODE(Node, imagemFudoMenu)
+    /// The list of messages, which makes the buttons in sight from the rows of the open list.
     SCENE_NODE(Node, localBtn)
-    SCENE_VALUE(QString, botaoCaixaMSG, {})
     SCENE_LINK(AparenciaBotao, estiloBtn)
 
     SCENE_NODE(Node, painelVeMensagem)
@@ -82,6 +83,10 @@ public:
 
     Q_INVOKABLE void BtnCaixaMensagem(int OndeEstou);
     Q_INVOKABLE void MostraMsgLidas();
+    /// A button of the open list was tapped.
+    Q_INVOKABLE void AbreMensagem(int index) {
+        AbreMensagemCompleta(holdsInbox_ ? Inbox : Sent, index);
+    }
     Q_INVOKABLE void BtnEscreverMensagem(int OndeEstou);
     Q_INVOKABLE void DropdownValueChanged();
     Q_INVOKABLE void DropdownValueChaged2() { playClick(); }
@@ -130,6 +135,7 @@ private:
     void clearList();
     void CriaBotaoMensagem(int OndeEstou);
     void hideReadMessages();
+    InboxRows* inboxRows();
     void countUnread();
     void countAsRead(const MensagemT& message);
     void AbreMensagemCompleta(int OndeEstou, int index);
@@ -178,7 +184,7 @@ private:
 
     QStringList caixaEntrada;
     QList<MensagemT> listaMensagens;
-    QList<Node> ObjEntrada; ///< One button for each of listaMensagens.
+    QPointer<InboxRows> inboxRows_; ///< One row for each of listaMensagens; owned by the list.
     bool holdsInbox_ = false;
     bool mostraLidas = false;
     int quantMsg = 0;

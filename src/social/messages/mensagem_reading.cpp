@@ -39,8 +39,8 @@ void Mensagem::clearList() {
     caixaEntrada.clear();
     listaMensagens.clear();
     countedAsRead_.clear();
-    ObjEntrada.clear();
-    localBtn.destroyChildren();
+    if (InboxRows* rows = inboxRows())
+        rows->clear();
 }
 
 Routine Mensagem::VerMensagem(int OndeEstou) {
@@ -60,40 +60,55 @@ Routine Mensagem::VerMensagem(int OndeEstou) {
     showLoading(false);
 }
 
+/// The list makes a button only for the rows in sight, so a long list opens as fast as a short one.
 void Mensagem::CriaBotaoMensagem(int OndeEstou) {
     holdsInbox_ = OndeEstou == Inbox;
     listaMensagens = parseMessages(caixaEntrada, holdsInbox_ ? std::optional(nomeP) : std::nullopt);
-    for (int index = 0; index < listaMensagens.size(); ++index) {
-        const MensagemT& message = listaMensagens[index];
-        const Button button = instantiate(
-            botaoCaixaMSG, localBtn,
-            {{"objectName", QString("Mensagem_%1").arg(index)},
-             {"text", longText::oneLine(message.dataEnvio) + "\n\n" +
-                          longText::oneLine(message.nomeQuemMandou)},
-             {"recipient", holdsInbox_ ? QString() : longText::oneLine(message.nomeParaQuem)}});
-        estiloBtn->dress(button, OndeEstou);
-        button.onClick(this, [=, this] { AbreMensagemCompleta(OndeEstou, index); });
-        ObjEntrada.append(button);
+    QList<InboxRow> rows;
+    rows.reserve(listaMensagens.size());
+    for (const MensagemT& message : std::as_const(listaMensagens)) {
+        InboxRow row{
+            .label = longText::oneLine(message.dataEnvio) + "\n\n" +
+                     longText::oneLine(message.nomeQuemMandou),
+            .recipient = holdsInbox_ ? QString() : longText::oneLine(message.nomeParaQuem),
+            .hidden = holdsInbox_ && message.isRead(),
+        };
+        estiloBtn->dress(row, OndeEstou);
+        rows.append(std::move(row));
     }
-    if (holdsInbox_)
-        hideReadMessages();
+    if (InboxRows* model = inboxRows())
+        model->fill(std::move(rows));
 }
 
 void Mensagem::MostraMsgLidas() {
     mostraLidas = !mostraLidas;
     if (!mostraLidas)
         return hideReadMessages();
-    for (int index = 0; index < listaMensagens.size(); ++index) {
-        ObjEntrada[index].show();
-        if (listaMensagens[index].isRead())
-            estiloBtn->dress(ObjEntrada[index], readLook);
-    }
+    if (InboxRows* rows = inboxRows())
+        rows->change([this](QList<InboxRow>& all) {
+            for (int index = 0; index < all.size(); ++index) {
+                all[index].hidden = false;
+                if (listaMensagens[index].isRead())
+                    estiloBtn->dress(all[index], readLook);
+            }
+        });
 }
 
 void Mensagem::hideReadMessages() {
-    for (int index = 0; index < listaMensagens.size(); ++index)
-        if (listaMensagens[index].isRead())
-            ObjEntrada[index].hide();
+    if (InboxRows* rows = inboxRows())
+        rows->change([this](QList<InboxRow>& all) {
+            for (int index = 0; index < all.size(); ++index)
+                all[index].hidden = all[index].hidden || listaMensagens[index].isRead();
+        });
+}
+
+/// The list owns its rows, so that they last as long as it does.
+InboxRows* Mensagem::inboxRows() {
+    if (!inboxRows_ && localBtn.object()) {
+        inboxRows_ = new InboxRows(localBtn.object());
+        localBtn.set("model", QVariant::fromValue<QObject*>(inboxRows_));
+    }
+    return inboxRows_;
 }
 
 void Mensagem::countUnread() {
@@ -189,7 +204,8 @@ Routine Mensagem::MarcaComoLida(int id) {
         co_return;
     countAsRead(*message);
     message->foiLida = "S";
-    ObjEntrada[message - listaMensagens.begin()].hide();
+    if (InboxRows* rows = inboxRows())
+        rows->hide(int(message - listaMensagens.begin()));
 }
 
 } // namespace varnel

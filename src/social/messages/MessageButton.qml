@@ -2,21 +2,25 @@ import QtQuick
 import Varnel
 import Varnel.Theme
 
-// A message on the list. Its text is the date, an empty line and the sender.
+// A message on the list. Its label is the date, an empty line and the sender.
 Pressable {
     id: button
 
-    property alias picture: icon.source
-    property color color
-    property color pressedColor
-    property string recipient
+    required property int message
+    required property string label
+    required property string recipient
+    required property string picture
+    required property color color
+    required property color pressedColor
 
-    width: parent.width - 10
+    objectName: "Mensagem_" + message
+    width: ListView.view.width - 10
     height: recipient ? 116 : 88
+    text: label
 
     background: Box { radius: Theme.radius - 4; color: button.down ? button.pressedColor : button.color }
 
-    Picture { id: icon; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60 }
+    Picture { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60; source: button.picture }
 
     component Lines: Heading {
         x: 88
