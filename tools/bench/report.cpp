@@ -52,7 +52,7 @@ void measureReport() {
             app.waitUntil([&] { return !app.sees("TelaLoad"); });
             app.draw();
         });
-        if (app.node("Content").children().size() != pageCountFor(rowCount))
+        if (app.node("objHorizontalbtnPaginacao").get("count").toInt() != pageCountFor(rowCount))
             throw DriverError("The report does not hold every row");
     }
     builds.report(QString("a report of %1 rows").arg(rowCount), budgetMilliseconds);
