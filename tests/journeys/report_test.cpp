@@ -1,4 +1,5 @@
 #include "platform/ui/long_text.h"
+#include "social/report/report_lines.h"
 #include "support/menu_journey.h"
 
 namespace varnel {
@@ -28,8 +29,30 @@ protected:
         app.wait(1.2);
     }
 
-    QList<Node> shownRows() const { return app.node("rows").children(); }
-    QList<Node> pageButtons() const { return app.node("objHorizontalbtnPaginacao").children(); }
+    /// The rows made on the page in sight, in their order.
+    QList<Node> shownRows() const {
+        QList<Node> rows;
+        collect(app.node("rows"), "line", rows);
+        std::ranges::sort(rows, {}, [](const Node& row) { return row.name().sliced(4).toInt(); });
+        return rows;
+    }
+    int pageCount() const { return app.node("objHorizontalbtnPaginacao").get("count").toInt(); }
+
+    static void collect(const Node& parent, const QString& prefix, QList<Node>& found) {
+        for (const Node& child : parent.children()) {
+            if (child.name().startsWith(prefix))
+                found.append(child);
+            collect(child, prefix, found);
+        }
+    }
+
+    /// The first and the last row of the page in sight.
+    std::pair<QString, QString> pageEnds() {
+        const QString first = Label(shownRows().value(0)).text();
+        ScrollView(app.node("rows")).scrollToEnd();
+        app.frame();
+        return {first, Label(shownRows().value(shownRows().size() - 1)).text()};
+    }
 
     static QStringList textsIn(const Node& parent) {
         QStringList texts;
@@ -93,8 +116,7 @@ TEST_F(Report, PagesHoldFiftyRowsAndTurnByButtonArrowAndSwipe) {
     open();
     EXPECT_THROW(app.tap("btnGrafico"), DriverError);
     const auto expectPage = [&](const QString& firstRow, int rows) {
-        EXPECT_EQ(Label(shownRows().value(0)).text(), firstRow);
-        EXPECT_THAT(shownRows(), SizeIs(rows));
+        EXPECT_EQ(pageEnds(), std::pair(firstRow, QString::number(firstRow.toInt() - rows + 1)));
     };
 
     wire.answer("trabalhos_aluno", reportOf(120));
@@ -112,18 +134,37 @@ TEST_F(Report, PagesHoldFiftyRowsAndTurnByButtonArrowAndSwipe) {
     wire.answer("trabalhos_aluno", reportOf(50));
     press("btnGerarRelatorio");
     expectPage("50", 50);
-    EXPECT_THAT(pageButtons(), SizeIs(2));
+    EXPECT_EQ(pageCount(), 2);
     EXPECT_FALSE(app.sees("Aviso"));
 
     app.choose("DropdownIdioma", 1);
     press("btnGerarRelatorio");
-    EXPECT_THAT(pageButtons(), SizeIs(1));
+    EXPECT_EQ(pageCount(), 1);
     EXPECT_TRUE(app.sees("Aviso"));
 
     wire.answer("trabalhos_aluno", "0");
     press("btnGerarRelatorio");
-    EXPECT_THAT(pageButtons(), IsEmpty());
+    EXPECT_EQ(pageCount(), 0);
     EXPECT_TRUE(app.sees("Aviso"));
+}
+
+TEST_F(Report, ALongReportMakesOnlyThePagesButtonsAndRowsInSight) {
+    constexpr int rows = 20'000;
+    constexpr int screenful = 20;
+    openBookMenu("aluno");
+    open();
+    wire.answer("trabalhos_aluno", reportOf(rows));
+    press("btnGerarRelatorio");
+
+    EXPECT_EQ(pageCount(), rows / rowsPerPage + 1);
+    QList<Node> made;
+    collect(app.node("objHorizontalbtnPaginacao"), "page", made);
+    EXPECT_LT(made.size(), screenful) << "Only the page buttons in sight.";
+    made.clear();
+    collect(app.node("Content"), "line", made);
+    EXPECT_LT(made.size(), screenful * 2) << "Only the rows of the page in sight.";
+    press("page5");
+    EXPECT_EQ(pageEnds(), std::pair(QString::number(rows - 200), QString::number(rows - 249)));
 }
 
 TEST_F(Report, AHugeFieldIsShownAsOneShortLine) {

@@ -80,14 +80,9 @@ Overlay {
 
             contentTopo: table.headings
             rotuloRelatorio: ["Data", "Hora", "Livro", "Modalidade", "Lição", "Acertos", "Saída"]
-            scrollRectPaginacao: table.scroller
-            content: table.pages
+            content: table.scroller
             objHorizontalbtnPaginacao: table.pageButtons
             objHorizontalScrollSnap: table.pager
-            pagRelatorioClonada: "ReportPage"
-            btnPaginacaoConado: "ReportPageButton"
-            prefabLinha: "ReportRow"
-            prefabLinha2: "ReportShadedRow"
 
             btnGrafico: chartButton
             telaGraficos: charts

@@ -7,7 +7,6 @@ import ".."
 Item {
     property alias headings: headings
     property alias scroller: scroller
-    property alias pages: pages
     property alias notice: notice
     property alias footnote: footnote
     property alias pageButtons: pageButtons
@@ -15,24 +14,29 @@ Item {
 
     ReportLine { id: headings; height: 48; color: Theme.blue; headings: true }
 
-    Flickable {
+    // Only the pages in sight are made, each with its rows.
+    ListView {
         id: scroller
 
         // How many pages lie to the left.
         property real offset
 
         anchors { fill: parent; topMargin: headings.height + 4; bottomMargin: footer.height + 8 }
+        orientation: ListView.Horizontal
+        model: pager.count
+        delegate: ReportPage {
+            required property int index
+
+            scroller: ListView.view
+            rows: pager.rowsOf(index)
+        }
         contentX: offset * width
-        contentWidth: pages.width
-        contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         maximumFlickVelocity: 0
         clip: true
         onDragStarted: pager.beginSwipe()
         onDragEnded: pager.endSwipe()
-
-        Row { id: pages }
     }
 
     Illustration {
@@ -83,18 +87,27 @@ Item {
             }
 
             // Shows seven buttons at most, with the current one in the middle.
-            Flickable {
-                readonly property real pitch: Theme.touchSize + pageButtons.spacing
+            ListView {
+                id: pageButtons
+
+                readonly property real pitch: Theme.touchSize + spacing
 
                 y: 2
-                width: Math.min(contentWidth, 7 * pitch - pageButtons.spacing)
+                width: Math.min(count * pitch - spacing, 7 * pitch - spacing)
                 height: Theme.touchSize
-                contentWidth: pageButtons.width
-                contentX: Math.max(0, Math.min((pager.current - 3) * pitch, contentWidth - width))
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
+                orientation: ListView.Horizontal
+                spacing: 6
+                model: pager.count
+                delegate: ReportPageButton {
+                    required property int index
 
-                Row { id: pageButtons; spacing: 6 }
+                    text: index + 1
+                    current: index === pager.current
+                    onClicked: pager.turnTo(index)
+                }
+                contentX: Math.max(0, Math.min((pager.current - 3) * pitch, count * pitch - spacing - width))
+                interactive: false
+                clip: true
             }
 
             RoundButton {

@@ -32,17 +32,12 @@ public:
     SCENE_NODE_AS(Node, TelaLoad, telaLoad)
     SCENE_NODES(Label, camposParaTraduzir)
 
-    // The table. The texts are names of templates.
+    // The table. The pages and their buttons are named for the driver.
     SCENE_NODE_AS(Node, ContentTopo, contentTopo)
     SCENE_VALUE(QStringList, rotuloRelatorio, {})
-    SCENE_NODE_AS(ScrollView, ScrollRectPaginacao, scrollRectPaginacao)
     SCENE_NODE_AS(Node, Content, content)
     SCENE_NODE(Node, objHorizontalbtnPaginacao)
     SCENE_LINK(PageSnap, objHorizontalScrollSnap)
-    SCENE_VALUE_AS(QString, PagRelatorioClonada, pagRelatorioClonada, {})
-    SCENE_VALUE(QString, btnPaginacaoConado, {})
-    SCENE_VALUE_AS(QString, PrefabLinha, prefabLinha, {})
-    SCENE_VALUE_AS(QString, PrefabLinha2, prefabLinha2, {})
 
     // The charts.
     SCENE_NODE(Button, btnGrafico)
@@ -112,8 +107,7 @@ private:
 
     void LimpaRelatorio();
     static int VeIdiomaDoLivro(const QString& title) { return courseLanguageOf(title); }
-    void addPage(int number, const QList<InfoLinhaRelatorio>& rows);
-    void fillPage(const Node& page, const QList<InfoLinhaRelatorio>& rows);
+    QVariantList rowsOfPage(int page) const;
 
     std::optional<NumeroLicoesLivro> chooseBook();
     void carregaRotulosTPGrafico();
@@ -129,6 +123,7 @@ private:
     QStringList ListaNomeLivros = teenageTitles();
     QList<LivroInfo> ListaLivros;
     QList<InfoLinhaRelatorio> ListaInfo;
+    QList<InfoLinhaRelatorio> shown_; ///< The rows of the chosen course, as the table lists them.
     int idCampoDataIniFim = 0;
     RoutineHandle query_;
 

@@ -15,9 +15,8 @@ void GraficosRelatorios::ChamaBuscaInformacoes() {
 
 void GraficosRelatorios::LimpaRelatorio() {
     ListaInfo.clear();
+    shown_.clear();
     objHorizontalScrollSnap->clear();
-    Content.destroyChildren();
-    objHorizontalbtnPaginacao.destroyChildren();
     GerenciaAviso(false);
 }
 
@@ -40,34 +39,26 @@ Routine GraficosRelatorios::BuscaInfoRelatorio() {
 }
 
 void GraficosRelatorios::InstanciaLinhasRelatorio() {
-    QList<InfoLinhaRelatorio> shown = ListaInfo;
-    shown.removeIf([course = DropdownIdioma.index()](const InfoLinhaRelatorio& row) {
+    shown_ = ListaInfo;
+    shown_.removeIf([course = DropdownIdioma.index()](const InfoLinhaRelatorio& row) {
         return VeIdiomaDoLivro(row.Livro) != course;
     });
-    for (int page = 0; page < pageCountFor(shown.size()); ++page)
-        addPage(page + 1, shown.mid(page * rowsPerPage, rowsPerPage));
-    GerenciaAviso(shown.isEmpty());
+    objHorizontalScrollSnap->setPages(pageCountFor(shown_.size()),
+                                      [this](int page) { return rowsOfPage(page); });
+    GerenciaAviso(shown_.isEmpty());
     objHorizontalScrollSnap->turnTo(0);
 }
 
-void GraficosRelatorios::addPage(int number, const QList<InfoLinhaRelatorio>& rows) {
-    const Node page =
-        instantiate(PagRelatorioClonada, Content,
-                    {{"scroller", QVariant::fromValue(ScrollRectPaginacao.object())}});
-    const Button button = instantiate(btnPaginacaoConado, objHorizontalbtnPaginacao,
-                                      {{"text", QString::number(number)}});
-    objHorizontalScrollSnap->addPage(button, [=, this] { fillPage(page, rows); });
-}
-
-void GraficosRelatorios::fillPage(const Node& page, const QList<InfoLinhaRelatorio>& rows) {
-    const Node container = page.child("rows");
-    for (int index = 0; index < rows.size(); ++index) {
-        const Node NovaLinha = instantiate(index % 2 == 0 ? PrefabLinha : PrefabLinha2, container);
-        const QList<Node> TextsLinha = NovaLinha.children();
-        const QStringList cells = rows[index].cells();
-        for (int column = 0; column < cells.size(); ++column)
-            Label(TextsLinha.value(column)).setText(longText::oneLine(cells[column]));
+QVariantList GraficosRelatorios::rowsOfPage(int page) const {
+    QVariantList rows;
+    const qsizetype first = qsizetype(page) * rowsPerPage;
+    for (qsizetype row = first; row < std::min(first + rowsPerPage, shown_.size()); ++row) {
+        QStringList cells = shown_[row].cells();
+        for (QString& cell : cells)
+            cell = longText::oneLine(cell);
+        rows.append(QVariantMap{{"cells", cells}, {"shaded", (row - first) % 2 == 1}});
     }
+    return rows;
 }
 
 } // namespace varnel

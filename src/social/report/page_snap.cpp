@@ -11,28 +11,25 @@ constexpr double turningSwipe = 0.1;
 
 SCENE_TYPE(PageSnap)
 
-void PageSnap::addPage(const Button& button, std::function<void()> fill) {
-    button.onClick(this, [this, page = count()] { turnTo(page); });
-    pages_.append({button, std::move(fill)});
-}
-
-void PageSnap::clear() {
+void PageSnap::setPages(int count, std::function<QVariantList(int page)> rowsOf) {
     slide_.kill();
-    pages_.clear();
+    count_ = count;
+    rowsOf_ = std::move(rowsOf);
     current_ = 0;
     scroller.set("offset", 0);
     emit changed();
 }
 
+QVariantList PageSnap::rowsOf(int page) const {
+    return rowsOf_ && page >= 0 && page < count_ ? rowsOf_(page) : QVariantList{};
+}
+
 void PageSnap::turnTo(int page) {
-    if (pages_.isEmpty())
+    if (count_ == 0)
         return;
-    page = std::clamp(page, 0, count() - 1);
-    const bool isFar = std::abs(page - current_) > 1; // The pages on the way may have no rows yet.
-    pages_[current_].button.set("current", false);
+    page = std::clamp(page, 0, count_ - 1);
+    const bool isFar = std::abs(page - current_) > 1; // Sliding past them would make every page.
     current_ = page;
-    pages_[current_].button.set("current", true);
-    fill(current_);
 
     slide_.kill();
     if (isFar)
@@ -44,8 +41,6 @@ void PageSnap::turnTo(int page) {
 
 void PageSnap::beginSwipe() {
     slide_.kill();
-    fill(current_ - 1);
-    fill(current_ + 1);
 }
 
 void PageSnap::endSwipe() {
@@ -53,11 +48,6 @@ void PageSnap::endSwipe() {
     const double swiped = offset - current_;
     scroller.set("offset", offset);
     turnTo(current_ + (swiped > turningSwipe) - (swiped < -turningSwipe));
-}
-
-void PageSnap::fill(int page) {
-    if (page >= 0 && page < count() && pages_[page].fill)
-        std::exchange(pages_[page].fill, nullptr)();
 }
 
 } // namespace varnel

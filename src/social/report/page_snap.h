@@ -5,8 +5,8 @@
 namespace varnel {
 
 /// Turns the pages of a horizontal scroller: by their buttons, by arrows, or by a swipe that snaps
-/// to a page. A page gets its rows only when it is about to be seen, so a long report opens as
-/// quickly as a short one.
+/// to a page. The scroller and the row of buttons make only the pages and buttons in sight, and a
+/// page asks for its rows when it is made, so a long report opens as quickly as a short one.
 class PageSnap : public Component {
     Q_OBJECT
     Q_PROPERTY(int current MEMBER current_ NOTIFY changed)
@@ -15,10 +15,12 @@ class PageSnap : public Component {
 public:
     SCENE_NODE(Node, scroller)
 
-    /// `fill` runs once, before the page first shows.
-    void addPage(const Button& button, std::function<void()> fill);
-    void clear();
-    int count() const { return int(pages_.size()); }
+    /// `rowsOf` gives a page's rows, each a map of its "cells" and whether it is "shaded".
+    void setPages(int count, std::function<QVariantList(int page)> rowsOf);
+    void clear() { setPages(0, {}); }
+    int count() const { return count_; }
+
+    Q_INVOKABLE QVariantList rowsOf(int page) const;
 
     Q_INVOKABLE void turnTo(int page);
     Q_INVOKABLE void beginSwipe();
@@ -28,14 +30,8 @@ signals:
     void changed();
 
 private:
-    struct Page {
-        Button button;
-        std::function<void()> fill;
-    };
-
-    void fill(int page);
-
-    QList<Page> pages_;
+    int count_ = 0;
+    std::function<QVariantList(int page)> rowsOf_;
     int current_ = 0;
     Tween slide_;
 };

@@ -1,4 +1,0 @@
-import QtQuick
-import Varnel.Theme
-
-ReportLine { color: Theme.mist }
