@@ -1,4 +1,5 @@
 #include "platform/ui/long_text.h"
+#include "social/rank/ranking.h"
 #include "support/menu_journey.h"
 
 namespace varnel {
@@ -18,7 +19,21 @@ protected:
     }
 
     QStringList commands() { return wire.takeRequests().filter("&"); }
-    QList<Node> rows() const { return app.node("mostraInfo").children(); }
+    /// The rows that the list has made, in their order.
+    QList<Node> rows() const {
+        QList<Node> made;
+        collect(app.node("mostraInfo"), made);
+        std::ranges::sort(made, {}, [](const Node& row) { return row.name().sliced(5).toInt(); });
+        return made;
+    }
+    static void collect(const Node& parent, QList<Node>& made) {
+        for (const Node& child : parent.children()) {
+            if (child.name().startsWith("aluno"))
+                made.append(child);
+            else
+                collect(child, made);
+        }
+    }
     static QString colorOf(const Node& node) { return node.get("color").value<QColor>().name(); }
 };
 
@@ -88,6 +103,23 @@ TEST_F(Rankings, AbsurdlyLongNamesAreCutShortWithAnEllipsis) {
         EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
     }
     EXPECT_EQ(Label(app.node("aluno1").child(1)).text(), "Bia");
+}
+
+TEST_F(Rankings, AFloodOfStandingsMakesOnlyTheRowsInSightAndReachesTheLastByScrolling) {
+    constexpr int screenful = 20;
+    QString flood;
+    for (int place = 1; place <= 5 * longestRanking; ++place)
+        flood += QString("%1|Nome%1|Escola|%2|%1*").arg(place).arg(100'000 - place);
+    wire.answer("ranking_nacional", flood);
+    openBookMenu("aluno");
+    open();
+    EXPECT_LT(rows().size(), screenful) << "Only the rows in sight.";
+    EXPECT_EQ(Label(rows().value(0).child(1)).text(), "Nome1");
+    ScrollView(app.node("mostraInfo")).scrollToEnd();
+    app.frame();
+    EXPECT_LT(rows().size(), screenful);
+    EXPECT_EQ(Label(rows().value(rows().size() - 1).child(1)).text(),
+              QString("Nome%1").arg(longestRanking));
 }
 
 TEST_F(Rankings, AFailedClassListWaitsForAChoiceAndACoordinatorNeedsNone) {

@@ -54,17 +54,19 @@ Overlay {
 
         Illustration {
             anchors.centerIn: list
-            visible: list.contentHeight === 0 && !loading.visible
+            visible: list.count === 0 && !loading.visible
             source: "social/empty_tray"
 
             Dialogo { textos: ["Nenhum resultado para mostrar.", "No results to show.", "No hay resultados para mostrar."] }
         }
 
-        ScrollArea {
+        ScrollList {
             id: list
+            objectName: "mostraInfo"
             anchors { fill: parent; margins: 20; rightMargin: 8; topMargin: headings.y + headings.height + 6 }
             spacing: 2
-            content.objectName: "mostraInfo"
+            model: ranking.informacoes
+            delegate: RankRow {}
         }
 
         Waiting { id: loading }
@@ -73,7 +75,6 @@ Overlay {
     RetornaInfo {
         id: ranking
         rankObject: screen
-        infos: "RankRow"
         dropPais: scope
         dropClasse: group
         dropLivros: book

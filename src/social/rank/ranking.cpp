@@ -1,6 +1,6 @@
 #include "social/rank/ranking.h"
 
-#include "social/records.h"
+#include <QStringTokenizer>
 
 namespace varnel {
 namespace {
@@ -57,10 +57,14 @@ QList<Standing> parseRanking(const QString& payload, bool isOfClass) {
     const int points = school + 1;
     const int place = points + 1;
 
+    // Records are split one at a time, so that a flood costs no more than the places shown.
     QList<Standing> standings;
-    for (QStringList fields : fieldsOf(payload.split('*'), points + 1)) {
+    for (const QStringView record : QStringTokenizer(payload, u'*')) {
         if (standings.size() == longestRanking)
             break;
+        QStringList fields = record.toString().split('|');
+        if (fields.size() <= points)
+            continue; // Malformed, and it must not spoil the rest.
         if (isOfClass && fields[points].isEmpty())
             fields[points] = "0";
         standings.append({fields.value(place), fields[name], fields[school], fields[points]});

@@ -27,7 +27,7 @@ struct Standing {
 };
 
 /// The most rows that a ranking shows. The school sends its first hundred places and the pupil's
-/// own; each row is a screen object of its own, and twenty thousand of them held a frame for 13 s.
+/// own; no pupil scrolls past the five hundredth, and a flood of records is not kept beyond it.
 inline constexpr qsizetype longestRanking = 500;
 
 Command rankingRequest(const RankingChoice& choice);

@@ -81,8 +81,8 @@ void retornaInfo::offerClasses(const QString& payload) {
 }
 
 void retornaInfo::destruirRank() {
-    for (const Node& row : std::exchange(informacoes, {}))
-        row.destroy();
+    informacoes.clear();
+    emit informacoesChanged();
     chamarInfo();
 }
 
@@ -98,8 +98,11 @@ Routine retornaInfo::mostraInfo() {
     if (!answer)
         logDebug("The ranking failed: " + answer.error);
     const bool isOfClass = choice.classId.has_value();
-    for (const Standing& standing : parseRanking(answer.payload, isOfClass))
-        addRow(standing, isOfClass);
+    const QList<Standing> standings = parseRanking(answer.payload, isOfClass);
+    informacoes.clear();
+    for (const Standing& standing : standings)
+        informacoes.append(rowOf(standing, informacoes.size(), isOfClass));
+    emit informacoesChanged();
     TelaLoading.hide();
 }
 
@@ -120,21 +123,17 @@ RankingChoice retornaInfo::readChoice() {
             .classId = classOption > 0 ? std::optional(idGrupo) : std::nullopt};
 }
 
-void retornaInfo::addRow(const Standing& standing, bool isOfClass) {
-    const qsizetype index = informacoes.size();
+QVariantMap retornaInfo::rowOf(const Standing& standing, qsizetype index, bool isOfClass) const {
     const bool isOwn = standing.name == prefs::getString("Nome");
     const QColor stripe = index % 2 == 0 ? evenRow : isOfClass ? oddClassRow : oddRow;
-    const Node row = instantiate(
-        infos, RankObject.child("mostraInfo"),
-        {{"objectName", QString("aluno%1").arg(index)}, {"color", isOwn ? ownRow : stripe}});
-    const QStringList texts{standing.place, standing.name, standing.school, standing.points};
-    for (int column = 0; column < texts.size(); ++column) {
-        const Label cell = row.child(column);
-        cell.setText(longText::oneLine(texts[column]));
-        if (isOwn)
-            cell.setColor(ownRowText);
-    }
-    informacoes.append(row);
+    QVariantMap row{{"place", longText::oneLine(standing.place)},
+                    {"name", longText::oneLine(standing.name)},
+                    {"school", longText::oneLine(standing.school)},
+                    {"points", longText::oneLine(standing.points)},
+                    {"color", isOwn ? ownRow : stripe}};
+    if (isOwn)
+        row.insert("textColor", ownRowText);
+    return row;
 }
 
 void retornaInfo::traduzir() {

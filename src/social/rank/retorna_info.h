@@ -8,11 +8,12 @@ namespace varnel {
 /// The ranking overlay: national, school or class standings, for all books or for one.
 class retornaInfo : public Component {
     Q_OBJECT
+    /// The standings on the list, each a map of what its row shows. The list makes only the rows in
+    /// sight, so a long ranking costs a frame no more than a screenful does.
+    Q_PROPERTY(QVariantList informacoes MEMBER informacoes NOTIFY informacoesChanged)
 
 public:
     SCENE_NODE_AS(Node, RankObject, rankObject)
-    /// The template of a row.
-    SCENE_VALUE(QString, infos, {})
     SCENE_NODE(Dropdown, dropLivros)
     SCENE_NODE(Dropdown, dropPais)
     SCENE_NODE(Dropdown, dropClasse)
@@ -26,6 +27,9 @@ public:
     Q_INVOKABLE void destruirRank();
     Q_INVOKABLE void FecharRank() { RankObject.destroy(); }
 
+signals:
+    void informacoesChanged();
+
 protected:
     void onStart() override;
 
@@ -37,12 +41,12 @@ private:
     Routine mostraInfo();
     void defineIDLivro();
     RankingChoice readChoice();
-    void addRow(const Standing& standing, bool isOfClass);
+    QVariantMap rowOf(const Standing& standing, qsizetype index, bool isOfClass) const;
     void traduzir();
     /// Does nothing: each load makes its own rows.
     void instanciaGo() {}
 
-    QList<Node> informacoes;
+    QVariantList informacoes;
     QString idAluno;
     QString idEscola;
     QString idGrupo;
