@@ -122,9 +122,18 @@ TEST_F(Rankings, AFloodOfStandingsMakesOnlyTheRowsInSightAndReachesTheLastByScro
               QString("Nome%1").arg(longestRanking));
 }
 
-TEST_F(Rankings, AFailedClassListWaitsForAChoiceAndACoordinatorNeedsNone) {
-    wire.fail("select_lista");
+TEST_F(Rankings, TheCoverWaitsForTheClassListAFailedOneForAChoiceAndACoordinatorForNone) {
     openBookMenu("aluno");
+    wire.hold("select_lista");
+    open();
+    EXPECT_TRUE(app.sees("TelaLoading")) << "No \"no results\" while the class list is coming.";
+    wire.answerHeld(0, "");
+    app.wait(0.1);
+    EXPECT_THAT(rows(), Not(IsEmpty()));
+    app.tap("btnFecharRank");
+
+    wire.restore();
+    wire.fail("select_lista");
     open();
     EXPECT_THAT(commands(), SizeIs(1));
     EXPECT_FALSE(app.sees("TelaLoading"));

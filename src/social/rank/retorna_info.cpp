@@ -50,9 +50,14 @@ void retornaInfo::onStart() {
 }
 
 Routine retornaInfo::criaClasse() {
+    // The cover is up from the start: an empty list would say "no results" while the class list is
+    // still on its way.
+    TelaLoading.show();
     std::optional<QString> payload = co_await lookUpClasses("aluno");
-    if (!payload)
+    if (!payload) {
+        TelaLoading.hide();
         co_return;
+    }
     if (tipoUsuario == "S") {
         const std::optional<QString> taught = co_await lookUpClasses("professor");
         payload = taught.value_or(*payload);
