@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -107,7 +109,9 @@ TEST(ReadOnlyStorage, WhatTheFileHoldsIsReadAndChangesWaitInMemory) {
     EXPECT_EQ(prefs::getInt("score"), 90);
 }
 
-constexpr int entryCount = 50;
+constexpr int entryCount = 70;
+/// Its value is longer than a page holds.
+constexpr int longEntry = 7;
 
 QString entryKey(int index) {
     return QString("entry%1").arg(index, 2, 10, QChar('0'));
@@ -115,7 +119,12 @@ QString entryKey(int index) {
 
 /// Long enough that the entries take several pages of the file.
 QString entryValue(int index) {
-    return QString(500, QChar('a' + index % 26));
+    return QString(index == longEntry ? 3 * preferencePageBytes : 500, QChar('a' + index % 26));
+}
+
+void writeEntries() {
+    for (int index = 0; index < entryCount; ++index)
+        prefs::setString(entryKey(index), entryValue(index));
 }
 
 /// The entries that read as they were written.
@@ -165,9 +174,12 @@ void spoilHeader(const QString& file) {
     overwrite(file, 0, QByteArray(100, '\xA5'));
 }
 
-void spoilAPage(const QString& file) {
-    overwrite(file, 5 * preferencePageBytes, QByteArray(preferencePageBytes, '\xA5'));
+void spoilPage(const QString& file, int page) {
+    overwrite(file, (page - 1) * preferencePageBytes, QByteArray(preferencePageBytes, '\xA5'));
 }
+
+/// The table's first page, from which SQL reaches its rows.
+constexpr int rootPage = 2;
 
 void putAFolderInItsPlace(const QString& file) {
     QFile::remove(file);
@@ -176,9 +188,12 @@ void putAFolderInItsPlace(const QString& file) {
 
 const std::array damages{
     Damage{"An empty file", [](const QString& file) { rewrite(file, {}); }, 0, 0, false, false},
-    Damage{"A file cut in half", cutInHalf, 15, 35, true, true},
-    Damage{"A bad header", spoilHeader, 50, 50, true, true},
-    Damage{"One bad page", spoilAPage, 40, 49, true, true},
+    Damage{"A file cut in half", cutInHalf, 12, 40, true, true},
+    Damage{"A bad header", spoilHeader, 70, 70, true, true},
+    Damage{"One bad leaf page", [](const QString& file) { spoilPage(file, 10); }, 60, 69, true,
+           true},
+    Damage{"The table's root page", [](const QString& file) { spoilPage(file, rootPage); }, 70, 70,
+           true, true},
     Damage{"Nothing but garbage", [](const QString& file) { rewrite(file, QByteArray(5000, 'x')); },
            0, 0, true, false},
     Damage{"A folder in its place", putAFolderInItsPlace, 0, 0, true, false},
@@ -192,8 +207,7 @@ TEST(DamagedPreferences, KeepEveryEntryThatCanStillBeReadAndNameTheRest) {
         const QString file = data.filePath("preferences.sqlite");
         {
             const Driver app({.data = data.path()});
-            for (int index = 0; index < entryCount; ++index)
-                prefs::setString(entryKey(index), entryValue(index));
+            writeEntries();
         }
         damage.apply(file);
         const QByteArray damaged = contentOf(file);
@@ -217,6 +231,61 @@ TEST(DamagedPreferences, KeepEveryEntryThatCanStillBeReadAndNameTheRest) {
         EXPECT_EQ(prefs::getString("new"), "x");
         // Nothing that damage made up came along.
         EXPECT_THAT(PreferencesFile(data.path()).keys(), SizeIs(kept + 1));
+    }
+}
+
+/// Changes the file as the store does, with an SQLite that leaves freed pages as they were rather
+/// than wiping them.
+void changeLeavingFreedPages(const QString& file, const QStringList& statements) {
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "freed pages");
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        query.exec("PRAGMA secure_delete = OFF");
+        for (const QString& statement : statements)
+            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase("freed pages");
+}
+
+TEST(DamagedPreferences, AnOldValueOnAFreedPageDoesNotComeBack) {
+    constexpr int removedFrom = 10;
+    constexpr int removedTo = 39;
+    constexpr int setAgain = 20;
+    const QByteArray oldValue = entryValue(setAgain).toUtf8();
+    const QString newValue = "new";
+    for (const bool losesTheFreelist : {false, true}) {
+        SCOPED_TRACE(losesTheFreelist ? "Nor does one left over" : "On the freelist");
+        const QTemporaryDir data;
+        const QString file = data.filePath("preferences.sqlite");
+        {
+            const Driver app({.data = data.path()});
+            writeEntries();
+        }
+        changeLeavingFreedPages(file,
+                                {QString("DELETE FROM preferences WHERE key BETWEEN '%1' AND '%2'")
+                                     .arg(entryKey(removedFrom), entryKey(removedTo)),
+                                 QString("INSERT INTO preferences VALUES ('%1', '%2')")
+                                     .arg(entryKey(setAgain), newValue)});
+        int liveCopies = 0; // Other entries share the value.
+        for (int index = removedTo + 1; index < entryCount; ++index)
+            liveCopies += entryValue(index).toUtf8() == oldValue;
+        ASSERT_GT(contentOf(file).count(oldValue), liveCopies) << "No page holds the old value";
+        spoilPage(file, rootPage);
+        if (losesTheFreelist) // Its first trunk page and its length, in the file's header.
+            overwrite(file, 32, QByteArray(8, '\0'));
+
+        const Driver app({.data = data.path()});
+        for (int index = 0; index < entryCount; ++index) {
+            SCOPED_TRACE(entryKey(index).toStdString());
+            if (index == setAgain)
+                EXPECT_EQ(prefs::getString(entryKey(index)), newValue);
+            else if (index >= removedFrom && index <= removedTo)
+                EXPECT_FALSE(prefs::has(entryKey(index)));
+            else
+                EXPECT_EQ(prefs::getString(entryKey(index)), entryValue(index));
+        }
     }
 }
 
