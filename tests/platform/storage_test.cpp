@@ -234,59 +234,54 @@ TEST(DamagedPreferences, KeepEveryEntryThatCanStillBeReadAndNameTheRest) {
     }
 }
 
-/// Changes the file as the store does, with an SQLite that leaves freed pages as they were rather
-/// than wiping them.
-void changeLeavingFreedPages(const QString& file, const QStringList& statements) {
+void changeOutsideTheApp(const QString& file, const QStringList& statements) {
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "freed pages");
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "outside the app");
         database.setDatabaseName(file);
         ASSERT_TRUE(database.open());
         QSqlQuery query(database);
-        query.exec("PRAGMA secure_delete = OFF");
         for (const QString& statement : statements)
             EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
     }
-    QSqlDatabase::removeDatabase("freed pages");
+    QSqlDatabase::removeDatabase("outside the app");
 }
 
-TEST(DamagedPreferences, AnOldValueOnAFreedPageDoesNotComeBack) {
-    constexpr int removedFrom = 10;
-    constexpr int removedTo = 39;
-    constexpr int setAgain = 20;
-    const QByteArray oldValue = entryValue(setAgain).toUtf8();
-    const QString newValue = "new";
-    for (const bool losesTheFreelist : {false, true}) {
-        SCOPED_TRACE(losesTheFreelist ? "Nor does one left over" : "On the freelist");
-        const QTemporaryDir data;
-        const QString file = data.filePath("preferences.sqlite");
-        {
-            const Driver app({.data = data.path()});
-            writeEntries();
-        }
-        changeLeavingFreedPages(file,
-                                {QString("DELETE FROM preferences WHERE key BETWEEN '%1' AND '%2'")
-                                     .arg(entryKey(removedFrom), entryKey(removedTo)),
-                                 QString("INSERT INTO preferences VALUES ('%1', '%2')")
-                                     .arg(entryKey(setAgain), newValue)});
-        int liveCopies = 0; // Other entries share the value.
-        for (int index = removedTo + 1; index < entryCount; ++index)
-            liveCopies += entryValue(index).toUtf8() == oldValue;
-        ASSERT_GT(contentOf(file).count(oldValue), liveCopies) << "No page holds the old value";
-        spoilPage(file, rootPage);
-        if (losesTheFreelist) // Its first trunk page and its length, in the file's header.
-            overwrite(file, 32, QByteArray(8, '\0'));
+/// The page whose cells hold an entry, as it stands.
+QByteArray pageHolding(const QByteArray& file, int entry) {
+    const qsizetype at = file.indexOf(entryKey(entry).toUtf8() + entryValue(entry).toUtf8());
+    return at < 0
+               ? QByteArray()
+               : file.sliced(at / preferencePageBytes * preferencePageBytes, preferencePageBytes);
+}
 
+TEST(DamagedPreferences, ALeafLeftOverFromBeforeAChangeBringsNothingBack) {
+    constexpr int changed = 20;
+    const QString newValue = "new";
+    const QTemporaryDir data;
+    const QString file = data.filePath("preferences.sqlite");
+    {
         const Driver app({.data = data.path()});
-        for (int index = 0; index < entryCount; ++index) {
-            SCOPED_TRACE(entryKey(index).toStdString());
-            if (index == setAgain)
-                EXPECT_EQ(prefs::getString(entryKey(index)), newValue);
-            else if (index >= removedFrom && index <= removedTo)
-                EXPECT_FALSE(prefs::has(entryKey(index)));
-            else
-                EXPECT_EQ(prefs::getString(entryKey(index)), entryValue(index));
-        }
+        writeEntries();
     }
+    const QByteArray oldLeaf = pageHolding(contentOf(file), changed);
+    int removed = 0; // Another entry of that page
+    while (removed == changed || pageHolding(oldLeaf, removed).isEmpty())
+        ASSERT_LT(++removed, entryCount);
+    changeOutsideTheApp(
+        file, {QString("INSERT OR REPLACE INTO preferences VALUES ('%1', '%2')")
+                   .arg(entryKey(changed), newValue),
+               QString("DELETE FROM preferences WHERE key = '%1'").arg(entryKey(removed))});
+    // A page that the tree no longer reaches, as a freed one is where the freelist is damaged.
+    overwrite(file, QFileInfo(file).size(), oldLeaf);
+    spoilPage(file, rootPage);
+
+    const Driver app({.data = data.path()});
+    EXPECT_EQ(prefs::getString(entryKey(changed)), newValue);
+    EXPECT_FALSE(prefs::has(entryKey(removed)));
+    for (int index = 0; index < entryCount; ++index)
+        if (index != changed && index != removed) {
+            EXPECT_EQ(prefs::getString(entryKey(index)), entryValue(index)) << index;
+        }
 }
 
 TEST(DamagedPreferences, OnlyTheLastFewCopiesSetAsideAreKept) {
