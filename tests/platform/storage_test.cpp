@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -107,7 +109,9 @@ TEST(ReadOnlyStorage, WhatTheFileHoldsIsReadAndChangesWaitInMemory) {
     EXPECT_EQ(prefs::getInt("score"), 90);
 }
 
-constexpr int entryCount = 50;
+constexpr int entryCount = 70;
+/// Its value is longer than a page holds.
+constexpr int longEntry = 7;
 
 QString entryKey(int index) {
     return QString("entry%1").arg(index, 2, 10, QChar('0'));
@@ -115,7 +119,12 @@ QString entryKey(int index) {
 
 /// Long enough that the entries take several pages of the file.
 QString entryValue(int index) {
-    return QString(500, QChar('a' + index % 26));
+    return QString(index == longEntry ? 3 * preferencePageBytes : 500, QChar('a' + index % 26));
+}
+
+void writeEntries() {
+    for (int index = 0; index < entryCount; ++index)
+        prefs::setString(entryKey(index), entryValue(index));
 }
 
 /// The entries that read as they were written.
@@ -165,9 +174,12 @@ void spoilHeader(const QString& file) {
     overwrite(file, 0, QByteArray(100, '\xA5'));
 }
 
-void spoilAPage(const QString& file) {
-    overwrite(file, 5 * preferencePageBytes, QByteArray(preferencePageBytes, '\xA5'));
+void spoilPage(const QString& file, int page) {
+    overwrite(file, (page - 1) * preferencePageBytes, QByteArray(preferencePageBytes, '\xA5'));
 }
+
+/// The table's first page, from which SQL reaches its rows.
+constexpr int rootPage = 2;
 
 void putAFolderInItsPlace(const QString& file) {
     QFile::remove(file);
@@ -176,9 +188,12 @@ void putAFolderInItsPlace(const QString& file) {
 
 const std::array damages{
     Damage{"An empty file", [](const QString& file) { rewrite(file, {}); }, 0, 0, false, false},
-    Damage{"A file cut in half", cutInHalf, 15, 35, true, true},
-    Damage{"A bad header", spoilHeader, 50, 50, true, true},
-    Damage{"One bad page", spoilAPage, 40, 49, true, true},
+    Damage{"A file cut in half", cutInHalf, 12, 40, true, true},
+    Damage{"A bad header", spoilHeader, 70, 70, true, true},
+    Damage{"One bad leaf page", [](const QString& file) { spoilPage(file, 10); }, 60, 69, true,
+           true},
+    Damage{"The table's root page", [](const QString& file) { spoilPage(file, rootPage); }, 70, 70,
+           true, true},
     Damage{"Nothing but garbage", [](const QString& file) { rewrite(file, QByteArray(5000, 'x')); },
            0, 0, true, false},
     Damage{"A folder in its place", putAFolderInItsPlace, 0, 0, true, false},
@@ -192,8 +207,7 @@ TEST(DamagedPreferences, KeepEveryEntryThatCanStillBeReadAndNameTheRest) {
         const QString file = data.filePath("preferences.sqlite");
         {
             const Driver app({.data = data.path()});
-            for (int index = 0; index < entryCount; ++index)
-                prefs::setString(entryKey(index), entryValue(index));
+            writeEntries();
         }
         damage.apply(file);
         const QByteArray damaged = contentOf(file);
@@ -218,6 +232,56 @@ TEST(DamagedPreferences, KeepEveryEntryThatCanStillBeReadAndNameTheRest) {
         // Nothing that damage made up came along.
         EXPECT_THAT(PreferencesFile(data.path()).keys(), SizeIs(kept + 1));
     }
+}
+
+void changeOutsideTheApp(const QString& file, const QStringList& statements) {
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "outside the app");
+        database.setDatabaseName(file);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        for (const QString& statement : statements)
+            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase("outside the app");
+}
+
+/// The page whose cells hold an entry, as it stands.
+QByteArray pageHolding(const QByteArray& file, int entry) {
+    const qsizetype at = file.indexOf(entryKey(entry).toUtf8() + entryValue(entry).toUtf8());
+    return at < 0
+               ? QByteArray()
+               : file.sliced(at / preferencePageBytes * preferencePageBytes, preferencePageBytes);
+}
+
+TEST(DamagedPreferences, ALeafLeftOverFromBeforeAChangeBringsNothingBack) {
+    constexpr int changed = 20;
+    const QString newValue = "new";
+    const QTemporaryDir data;
+    const QString file = data.filePath("preferences.sqlite");
+    {
+        const Driver app({.data = data.path()});
+        writeEntries();
+    }
+    const QByteArray oldLeaf = pageHolding(contentOf(file), changed);
+    int removed = 0; // Another entry of that page
+    while (removed == changed || pageHolding(oldLeaf, removed).isEmpty())
+        ASSERT_LT(++removed, entryCount);
+    changeOutsideTheApp(
+        file, {QString("INSERT OR REPLACE INTO preferences VALUES ('%1', '%2')")
+                   .arg(entryKey(changed), newValue),
+               QString("DELETE FROM preferences WHERE key = '%1'").arg(entryKey(removed))});
+    // A page that the tree no longer reaches, as a freed one is where the freelist is damaged.
+    overwrite(file, QFileInfo(file).size(), oldLeaf);
+    spoilPage(file, rootPage);
+
+    const Driver app({.data = data.path()});
+    EXPECT_EQ(prefs::getString(entryKey(changed)), newValue);
+    EXPECT_FALSE(prefs::has(entryKey(removed)));
+    for (int index = 0; index < entryCount; ++index)
+        if (index != changed && index != removed) {
+            EXPECT_EQ(prefs::getString(entryKey(index)), entryValue(index)) << index;
+        }
 }
 
 TEST(DamagedPreferences, OnlyTheLastFewCopiesSetAsideAreKept) {

@@ -2,6 +2,7 @@
 #include "fuzz/fuzz.h"
 #include "menu/replies.h"
 #include "platform/audio/wav.h"
+#include "platform/storage/leaf_pages.h"
 #include "progress/report_record.h"
 #include "school/payload.h"
 #include "social/messages/conversation.h"
@@ -11,6 +12,10 @@
 #include "social/records.h"
 #include "social/report/chart_scores.h"
 #include "social/report/report_lines.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -198,6 +203,45 @@ QByteArrayList menuPayloads() {
 
 const FuzzTarget replies("replies", "the book menu's avatar, experience and inbox replies",
                          menuPayloads, {"2147483647", "2147483646", "+1", " 1"}, checkReplies);
+
+constexpr int leafPageBytes = 512; // The smallest the format allows, so that pages are many.
+
+bool checkLeafPages(const QByteArray& file) {
+    const LeafScan scan = scanTableLeaves(file, leafPageBytes);
+    for (const PageRow& row : scan.rows)
+        expect(row.page >= 2 && qsizetype(row.page - 1) * leafPageBytes < file.size(),
+               "a row from a page outside the file");
+    return !scan.rows.isEmpty();
+}
+
+/// A table as SQLite writes it, with leaves under an interior page, an overflow chain and a
+/// freelist.
+QByteArrayList tableFiles() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("table.sqlite");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "fuzz leaf pages");
+        database.setDatabaseName(path);
+        database.open();
+        QSqlQuery query(database);
+        query.exec(QString("PRAGMA page_size = %1").arg(leafPageBytes));
+        query.exec("CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
+        for (int index = 0; index < 12; ++index)
+            query.exec(QString("INSERT INTO preferences VALUES ('key%1', '%2')")
+                           .arg(index)
+                           .arg(QString(index == 3 ? 1500 : 120, QChar('a' + index))));
+        query.exec("INSERT INTO preferences VALUES ('number', -70000)");
+        query.exec("DELETE FROM preferences WHERE key IN ('key5', 'key6', 'key7')");
+    }
+    QSqlDatabase::removeDatabase("fuzz leaf pages");
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return {file.readAll()};
+}
+
+const FuzzTarget leafPages("leaf-pages", "the rows of a damaged preferences file, page by page",
+                           tableFiles, {"\x0D", "\x05", "\xFF\xFF", "\x81\x80\x80"},
+                           checkLeafPages);
 
 } // namespace
 } // namespace varnel

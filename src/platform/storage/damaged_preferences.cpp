@@ -1,5 +1,7 @@
 #include "platform/storage/damaged_preferences.h"
 
+#include "platform/storage/leaf_pages.h"
+
 #include <QDir>
 #include <QHash>
 #include <QSet>
@@ -152,20 +154,29 @@ Step firstReadableAfter(QSqlQuery& query, qint64 rowid) {
     return rowAfter(query, working);
 }
 
-QList<Step> readableRows(const QSqlDatabase& database) {
+/// The rows that SQL reads through the table's tree, and whether it read the tree to its end.
+struct Walk {
+    QList<Step> rows;
+    bool isWhole = false;
+};
+
+Walk readableRows(const QSqlDatabase& database) {
     QSqlQuery query(database);
     query.setForwardOnly(true);
+    Walk walk;
     if (!query.prepare("SELECT rowid, key, value FROM preferences WHERE rowid > ? "
                        "ORDER BY rowid LIMIT 1"))
-        return {};
-    QList<Step> rows;
+        return walk;
+    walk.isWhole = true;
     for (qint64 rowid = 0;;) {
         Step step = rowAfter(query, rowid);
-        if (step.kind == Step::Unreadable)
+        if (step.kind == Step::Unreadable) {
+            walk.isWhole = false;
             step = firstReadableAfter(query, rowid);
+        }
         if (step.kind != Step::Row)
-            return rows;
-        rows.append(step);
+            return walk;
+        walk.rows.append(step);
         rowid = step.rowid;
     }
 }
@@ -189,33 +200,143 @@ KeyIndex readKeyIndex(const QSqlDatabase& database) {
     return index;
 }
 
-Salvage checkedAgainst(const KeyIndex& index, const QList<Step>& rows) {
-    Salvage found;
-    QSet<QString> kept;
-    for (const Step& step : rows) {
-        if (index.isWhole && index.rowids.value(step.row.key, -1) != step.rowid)
-            continue; // A damaged page that still looked like one.
-        found.rows.append(step.row);
-        kept.insert(step.row.key);
+/// What the pages of the file hold that reads as the preferences table's rows: a text key and a
+/// text or a number, as the store writes them.
+struct PageFinds {
+    QList<Step> rows;
+    /// Rows whose start was found and whose end was not, by their key.
+    QMultiHash<QString, qint64> broken;
+
+    /// Whether the row at `rowid` was found broken and nowhere whole.
+    bool isBroken(const Step& row) const {
+        return broken.contains(row.row.key, row.rowid) &&
+               std::ranges::none_of(rows, [&](const Step& found) {
+                   return found.rowid == row.rowid && found.row.key == row.row.key &&
+                          found.row.value == row.row.value;
+               });
     }
-    for (const QString& key : index.rowids.keys())
-        if (!kept.contains(key))
-            found.lostKeys.append(key);
-    found.lostKeys.sort();
-    found.mayHaveLostMore = !index.isWhole;
-    return found;
+};
+
+PageFinds rowsOnPages(const QString& copy) {
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const LeafScan scan = scanTableLeaves(file.readAll(), preferencePageBytes);
+    PageFinds finds;
+    for (const PageRow& found : scan.rows) {
+        const bool isPreference = found.columns.size() == 2 &&
+                                  found.columns[0].typeId() == QMetaType::QString &&
+                                  (found.columns[1].typeId() == QMetaType::QString ||
+                                   found.columns[1].typeId() == QMetaType::LongLong);
+        if (isPreference)
+            finds.rows.append(
+                {Step::Row, found.rowid, {found.columns[0].toString(), found.columns[1]}});
+    }
+    for (const BrokenCell& cell : scan.brokenCells)
+        if (cell.firstColumn.typeId() == QMetaType::QString)
+            finds.broken.insert(cell.firstColumn.toString(), cell.rowid);
+    return finds;
+}
+
+/// Which of the rows found for one key is its value. With the index whole, only the row at the
+/// rowid that it names. A row read through the table's tree is in the table, and one found on the
+/// pages alone may be on a page that was freed and not yet written over. Without the index, the
+/// highest rowid is the newest value: the store writes each change with INSERT OR REPLACE, which
+/// gives the row a rowid above every one in the table at the time. Rows of equal rank that differ
+/// leave nothing to trust.
+std::optional<Salvage::Row> valueOf(const QList<const Step*>& candidates, qsizetype walked,
+                                    std::optional<qint64> indexedRowid, const PageFinds& found) {
+    const Step* best = nullptr;
+    bool isAmbiguous = false;
+    for (qsizetype at = 0; at < candidates.size(); ++at) {
+        const Step* candidate = candidates[at];
+        if ((indexedRowid && candidate->rowid != *indexedRowid) || found.isBroken(*candidate))
+            continue;
+        if (at < walked)
+            return candidate->row;
+        if (!best || candidate->rowid > best->rowid) {
+            best = candidate;
+            isAmbiguous = false;
+        } else if (candidate->rowid == best->rowid && candidate->row.value != best->row.value) {
+            isAmbiguous = true;
+        }
+    }
+    if (!best || isAmbiguous)
+        return std::nullopt;
+    return best->row;
+}
+
+/// The rows that SQL read, checked against the index and against what the pages hold. Rows found
+/// on the pages alone join them when `isFindingRows`.
+Salvage checkedAgainst(const KeyIndex& index, const QList<Step>& walked, const PageFinds& found,
+                       bool isFindingRows) {
+    QHash<QString, QList<const Step*>> candidates;
+    QHash<QString, qsizetype> walkedCount;
+    for (const Step& step : walked) {
+        candidates[step.row.key].append(&step);
+        ++walkedCount[step.row.key];
+    }
+    if (isFindingRows)
+        for (const Step& step : found.rows)
+            candidates[step.row.key].append(&step);
+
+    // The index names every key of the table; without it, the rows found broken name some.
+    QSet<QString> lost = index.isWhole
+                             ? QSet<QString>(index.rowids.keyBegin(), index.rowids.keyEnd())
+                             : QSet<QString>(found.broken.keyBegin(), found.broken.keyEnd());
+    Salvage salvage;
+    for (auto key = candidates.cbegin(); key != candidates.cend(); ++key) {
+        std::optional<qint64> indexedRowid;
+        if (index.isWhole) {
+            if (!index.rowids.contains(key.key()))
+                continue; // A damaged page that still looked like one.
+            indexedRowid = index.rowids.value(key.key());
+        }
+        const qsizetype walkedRows = walkedCount.value(key.key());
+        if (const auto row = valueOf(key.value(), walkedRows, indexedRowid, found)) {
+            salvage.rows.append(*row);
+            lost.remove(key.key());
+        } else {
+            lost.insert(key.key());
+        }
+    }
+    salvage.lostKeys = QStringList(lost.cbegin(), lost.cend());
+    salvage.lostKeys.sort();
+    salvage.mayHaveLostMore = !index.isWhole;
+    return salvage;
+}
+
+/// Whether some rows are still to be found beyond what SQL read through the table's tree.
+bool missesRows(const Walk& walk, const KeyIndex& index) {
+    if (!walk.isWhole)
+        return true;
+    QSet<QString> walked;
+    for (const Step& step : walk.rows)
+        walked.insert(step.row.key);
+    return std::ranges::any_of(index.rowids.keys(),
+                               [&](const QString& key) { return !walked.contains(key); });
 }
 
 Salvage readCopy(const QString& copy) {
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connectionName);
-    database.setDatabaseName(copy);
-    if (!database.open())
-        return {.mayHaveLostMore = true};
-    // A cut file holds fewer pages than its header counts; with this SQLite reads those that are
-    // there rather than refusing the file.
-    QSqlQuery(database).exec("PRAGMA writable_schema = ON");
-    const QList<Step> rows = readableRows(database);
-    return checkedAgainst(readKeyIndex(database), rows);
+    Walk walk;
+    KeyIndex index;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+        database.setDatabaseName(copy);
+        if (database.open()) {
+            // A cut file holds fewer pages than its header counts; with this SQLite reads those
+            // that are there rather than refusing the file.
+            QSqlQuery(database).exec("PRAGMA writable_schema = ON");
+            walk = readableRows(database);
+            index = readKeyIndex(database);
+        }
+    }
+    // Closing the copy also moves what its write-ahead log holds into the file's own pages,
+    // where the pages are read from.
+    QSqlDatabase::removeDatabase(connectionName);
+    // SQL does not notice a damaged last page of a long value, which the pages show. Where it read
+    // the whole table, a row found on the pages alone is one that was deleted.
+    return checkedAgainst(index, walk.rows, rowsOnPages(copy), missesRows(walk, index));
 }
 
 } // namespace
@@ -239,7 +360,6 @@ Salvage salvagePreferences(const QString& damagedFile) {
         return {};
     const QString copy = copyToWorkOn(damagedFile);
     Salvage found = readCopy(copy);
-    QSqlDatabase::removeDatabase(connectionName);
     removeCopy(copy);
     return found;
 }
