@@ -1,5 +1,6 @@
 #include "support/map_journey.h"
 #include "support/map_layout.h"
+#include "worlds/map/ground.h"
 
 namespace varnel {
 namespace {
@@ -17,39 +18,40 @@ std::string described(Vec2 point) {
 
 class TheMapLayout : public MapJourney {
 protected:
-    /// Where the child arrives, and where it stands beside each marker after walking up to it
-    /// from there: a tap on the sign itself would open it, so the child taps the ground just short.
-    static QList<Vec2> standingPlaces(const MapLayout& map, int screen) {
-        QList<Vec2> places = map.arrivals(screen);
-        for (const Vec2 arrival : map.arrivals(screen)) {
-            for (const Thing& sign : map.markers()) {
-                const Vec2 centre = sign.box.center();
-                if (!map.view(screen).contains(centre) ||
-                    map.bank(screen, centre) != map.bank(screen, arrival))
-                    continue;
-                if (const MapLayout::Walk walk = map.walk(arrival, centre, sign.box); walk.arrived)
-                    places << walk.end;
-            }
-        }
-        return places;
-    }
-
-    /// Walks from every place where the child stands to everything on the same screen and bank.
+    /// Stands the child on every spot of every piece of ground of the open map, and has it walk
+    /// by the way that it takes to each thing on the screen that it may walk to.
     static void
     walkEverywhere(const MapLayout& map,
-                   const std::function<void(Vec2, const MapLayout::Goal&, const Walk&)>& check) {
-        for (int screen = 0; screen < map.screenCount(); ++screen)
-            for (const Vec2 place : standingPlaces(map, screen))
-                for (const MapLayout::Goal& goal : map.goals())
-                    if (goal.screen == screen &&
-                        map.bank(screen, place) == map.bank(screen, goal.tapPoint))
-                        check(place, goal, map.walk(place, goal.tapPoint, goal.box));
+                   const std::function<void(bool isOnItsGround, Vec2 from, const MapLayout::Goal&,
+                                            const Walk&)>& check) {
+        const Node character = Node::find("Personagem");
+        for (int screen = 0; screen < map.screenCount(); ++screen) {
+            const walking::Ground ground = walking::groundWithin(character, map.view(screen));
+            for (const QList<Vec2>& piece : map.grounds(screen)) {
+                for (const MapLayout::Goal& goal : map.goals()) {
+                    if (goal.screen != screen || goal.isRide)
+                        continue;
+                    const bool isOnItsGround = map.leadsTo(piece, goal);
+                    for (const Vec2 spot : piece) {
+                        const QList<Vec2> way = walking::route(ground, spot, goal.tapPoint);
+                        check(isOnItsGround, spot, goal, map.walkAlong(spot, way, goal.box));
+                    }
+                }
+            }
+        }
     }
 
-    static std::string failed(Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
-        return "screen " + std::to_string(goal.screen) + ": from " + described(from) +
-               ", the walk to the " + goal.name.toStdString() + " stops at " +
-               walk.stoppedBy.toStdString() + " at " + described(walk.end);
+    static QString failed(Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
+        return QString("screen %1: from %2, the walk to the %3 stops %4at %5")
+            .arg(goal.screen)
+            .arg(described(from).c_str(), goal.name,
+                 walk.stoppedBy.isEmpty() ? QString() : "on " + walk.stoppedBy + " ",
+                 described(walk.end).c_str());
+    }
+
+    static std::string firstOf(const QStringList& failures) {
+        constexpr int shown = 12;
+        return failures.mid(0, shown).join('\n').toStdString();
     }
 
     /// The buttons over the map, in canvas pixels.
@@ -63,31 +65,33 @@ protected:
     }
 };
 
-// With every event solved only the layout is in the way: the swing and the ferry divide their
-// screens into banks, and each bank's arrows must be reached from wherever the child stands on it.
-TEST_F(TheMapLayout, EveryArrowIsReachedByOneTapFromWhereverTheChildStands) {
-    for (const int book : childrensBooks) {
-        openMapAtStep(everythingSolved, book);
-        const MapLayout map = MapLayout::ofOpenMap();
-        walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
-            EXPECT_TRUE(walk.arrived || !goal.isWayOn)
-                << "book " << book << ", " << failed(from, goal, walk);
-        });
-        leaveMap();
-    }
-}
-
-// A child also walks up to the signs, the props and the rides. Whatever else may be in the way,
-// with the events waiting or solved, no sign's post, prop or chest stands across such a walk.
-TEST_F(TheMapLayout, NoSignOrPropStandsAcrossAWalk) {
+// Wherever the child stands, one tap on an arrow, a sign, a prop, the chest or the swing of its
+// own piece of ground walks it there, round whatever stands between. Before the events the props
+// are there to reach and the obstacles divide their screens; after them, every arrow shows. A tap
+// on something beyond the river or the gorge never walks the child into the water, the alligator
+// or the fall.
+TEST_F(TheMapLayout, EverythingOnTheChildsGroundIsReachedByOneTapFromWhereverItStands) {
     for (const int book : childrensBooks) {
         for (const int step : {nothingSolved, everythingSolved}) {
             openMapAtStep(step, book);
             const MapLayout map = MapLayout::ofOpenMap();
-            walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
-                EXPECT_FALSE(!walk.arrived && map.isPlayThing(walk.stoppedBy))
-                    << "book " << book << ", step " << step << ", " << failed(from, goal, walk);
+            QStringList unreached, hurt;
+            int walks = 0;
+            walkEverywhere(map, [&](bool isOnItsGround, Vec2 from, const MapLayout::Goal& goal,
+                                    const Walk& walk) {
+                ++walks;
+                if (isOnItsGround && !walk.arrived)
+                    unreached << failed(from, goal, walk);
+                if (!isOnItsGround && MapLayout::isRideHazard(walk.stoppedBy))
+                    hurt << failed(from, goal, walk);
             });
+            const std::string where = "book " + std::to_string(book) + ", step " +
+                                      std::to_string(step) + ": of " + std::to_string(walks) +
+                                      " walks, ";
+            EXPECT_TRUE(unreached.isEmpty()) << where << unreached.size() << " do not arrive:\n"
+                                             << firstOf(unreached);
+            EXPECT_TRUE(hurt.isEmpty()) << where << hurt.size() << " end in a hazard:\n"
+                                        << firstOf(hurt);
             leaveMap();
         }
     }

@@ -9,22 +9,15 @@
 #include "worlds/map/jacare.h"
 #include "worlds/map/movimentacao.h"
 
+#include <numeric>
+
 namespace varnel {
 namespace {
 
 /// Two boxes touch, for the physics, while they are this close.
 constexpr double contactSkin = 0.02;
-
-QRectF boxOf(const Collider& collider, const Node& map) {
-    const Node node = collider.node();
-    const Collider::Outline shape = collider.outline();
-    QPolygonF corners;
-    for (const Vec2 corner : shape.points)
-        corners << map.toLocal(node.toWorld(corner + collider.offset));
-    const QRectF box = corners.boundingRect();
-    const double radius = shape.radius * node.worldScale().x();
-    return box.adjusted(-radius, -radius, radius, radius);
-}
+/// The spacing of the spots where the child is stood, in map units.
+constexpr double spotSpacing = 1;
 
 QString nameOfWall(const QRectF& box) {
     return QString("the wall from x %1 to %2, y %3 to %4")
@@ -56,10 +49,6 @@ QString nameOf(const Node& node, const QRectF& box) {
     return node.child("Cadeado") ? "chest" : nameOfWall(box);
 }
 
-bool isRideHazard(const QString& name) {
-    return name == "Queda" || name.startsWith("Jacare");
-}
-
 QList<Vec2> pointsOf(const QVariantList& list) {
     QList<Vec2> points;
     for (const QVariant& point : list)
@@ -86,7 +75,7 @@ MapLayout MapLayout::ofOpenMap() {
         if (!collider->isRunning())
             continue;
         const Node node = collider->node();
-        const QRectF box = boxOf(*collider, map);
+        const QRectF box = collider->boundsIn(map);
         const Thing thing{nameOf(node, box), box};
         if (thing.name == "Personagem")
             layout.feet_ = thing.box.translated(-node.position());
@@ -102,8 +91,8 @@ MapLayout MapLayout::ofOpenMap() {
             layout.goals_ << Goal{thing.name, true, layout.screenShowing(thing.box),
                                   thing.box.center(), thing.box};
         if ((collider->takesTaps && reactsToTaps(node)) || thing.name == "chest")
-            layout.goals_ << Goal{thing.name, false, layout.screenShowing(thing.box),
-                                  thing.box.center(), thing.box};
+            layout.goals_ << Goal{thing.name,         false,     layout.screenShowing(thing.box),
+                                  thing.box.center(), thing.box, bool(node.component<Jacare>())};
         // The swing is taken by walking onto its deck, where the hand shows.
         if (thing.name == "FalsoBalanco") {
             const Vec2 deck = map.toLocal(node.parent().child("swingHint").worldPosition());
@@ -158,7 +147,8 @@ int MapLayout::bank(int screen, Vec2 point) const {
 }
 
 MapLayout::Walk MapLayout::walk(Vec2 from, Vec2 to, const QRectF& goal) const {
-    const std::optional<double> arrival = firstTouch(from, to, goal, contactSkin);
+    const std::optional<double> arrival =
+        goal.isNull() ? std::nullopt : firstTouch(from, to, goal, contactSkin);
     Walk walk{arrival.has_value(), {}, to};
     double stop = arrival.value_or(1);
     const Thing* stopper = nullptr;
@@ -182,10 +172,7 @@ MapLayout::Walk MapLayout::walk(Vec2 from, Vec2 to, const QRectF& goal) const {
 /// How far along the walk, from 0 to 1, the feet first come within `skin` of the box.
 std::optional<double> MapLayout::firstTouch(Vec2 from, Vec2 to, const QRectF& box,
                                             double skin) const {
-    // The positions at which the feet touch the box.
-    const QRectF touching = QRectF(box.left() - feet_.right(), box.top() - feet_.bottom(),
-                                   box.width() + feet_.width(), box.height() + feet_.height())
-                                .adjusted(-skin, -skin, skin, skin);
+    const QRectF touching = this->touching(box, skin);
     // Feet that already touch get away if the first frame's step takes them out of reach.
     if (touching.contains(from))
         return touching.contains(moveTowards(from, to, frameStep_)) ? std::optional(0.0)
@@ -198,13 +185,90 @@ std::optional<double> MapLayout::firstTouch(Vec2 from, Vec2 to, const QRectF& bo
                 leave = -1;
             return;
         }
-        const auto [first, last] = std::minmax((low - start) / move, (high - start) / move);
-        enter = std::max(enter, first);
-        leave = std::min(leave, last);
+        // Named, since std::minmax would hand back references to temporaries.
+        const double atLow = (low - start) / move;
+        const double atHigh = (high - start) / move;
+        enter = std::max(enter, std::min(atLow, atHigh));
+        leave = std::min(leave, std::max(atLow, atHigh));
     };
     clip(from.x(), to.x() - from.x(), touching.left(), touching.right());
     clip(from.y(), to.y() - from.y(), touching.top(), touching.bottom());
     return enter < leave ? std::optional(enter) : std::nullopt;
+}
+
+MapLayout::Walk MapLayout::walkAlong(Vec2 from, const QList<Vec2>& corners,
+                                     const QRectF& goal) const {
+    Walk walk{false, {}, from};
+    for (const Vec2 corner : corners) {
+        walk = this->walk(walk.end, corner, goal);
+        if (walk.arrived || !walk.stoppedBy.isEmpty())
+            break;
+    }
+    return walk;
+}
+
+bool MapLayout::isClearAt(Vec2 point) const {
+    return std::ranges::none_of(stoppers_, [&](const Thing& thing) {
+        return touching(thing.box, contactSkin).contains(point);
+    });
+}
+
+QList<QList<Vec2>> MapLayout::grounds(int screen) const {
+    const QRectF shown = view(screen);
+    const QRectF positions(shown.left() - feet_.left(), shown.top() - feet_.top(),
+                           shown.width() - feet_.width(), shown.height() - feet_.height());
+    QList<Vec2> spots;
+    for (double x = positions.left(); x <= positions.right(); x += spotSpacing)
+        for (double y = positions.top(); y <= positions.bottom(); y += spotSpacing)
+            if (isClearAt({x, y}))
+                spots << Vec2(x, y);
+    const qsizetype gridSpots = spots.size();
+    for (const Vec2 arrival : arrivals(screen))
+        if (isClearAt(arrival))
+            spots << arrival;
+
+    // Spots a step apart are of one piece when the step touches nothing.
+    QList<qsizetype> piece(spots.size());
+    std::iota(piece.begin(), piece.end(), 0);
+    const std::function<qsizetype(qsizetype)> root = [&](qsizetype spot) {
+        return piece[spot] == spot ? spot : piece[spot] = root(piece[spot]);
+    };
+    for (qsizetype a = 0; a < spots.size(); ++a) {
+        for (qsizetype b = a + 1; b < spots.size(); ++b) {
+            // An arrival lies off the grid: it joins the spots about it.
+            const double reach = spotSpacing * (b < gridSpots ? 1.01 : 1.5);
+            if (distance(spots[a], spots[b]) > reach)
+                continue;
+            if (const Walk step = walk(spots[a], spots[b], {}); step.stoppedBy.isEmpty())
+                piece[root(a)] = root(b);
+        }
+    }
+    QMap<qsizetype, QList<Vec2>> pieces;
+    QSet<qsizetype> entered;
+    for (qsizetype spot = 0; spot < spots.size(); ++spot) {
+        pieces[root(spot)] << spots[spot];
+        if (spot >= gridSpots)
+            entered << root(spot);
+    }
+    QList<QList<Vec2>> grounds;
+    for (const qsizetype arrivedAt : std::as_const(entered))
+        grounds << pieces[arrivedAt];
+    return grounds;
+}
+
+bool MapLayout::leadsTo(const QList<Vec2>& ground, const Goal& goal) const {
+    return std::ranges::any_of(
+        ground, [&](Vec2 spot) { return walk(spot, goal.tapPoint, goal.box).arrived; });
+}
+
+bool MapLayout::isRideHazard(const QString& name) {
+    return name == "Queda" || name.startsWith("Jacare");
+}
+
+QRectF MapLayout::touching(const QRectF& box, double skin) const {
+    return QRectF(box.left() - feet_.right(), box.top() - feet_.bottom(),
+                  box.width() + feet_.width(), box.height() + feet_.height())
+        .adjusted(-skin, -skin, skin, skin);
 }
 
 bool MapLayout::isPlayThing(const QString& name) const {

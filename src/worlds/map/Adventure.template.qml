@@ -42,8 +42,7 @@ Scene {
             Exit { number: 4; at: Qt.point(21.8, 17.9); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: contacts.lado === 2 }
             Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: !boulder.visible }
             Exit { number: 6; at: Qt.point(32.5, 2); heading: Qt.point(1, 0); isWayClear: ferry.jacare.lado === 2 }
-            // Reaching down to the stumps' gap, so that the way on is straight once the ox is fed.
-            Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: 5; after: forestDepth; isWayClear: !ox.visible }
+            Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth; isWayClear: !ox.visible }
             Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth; isWayClear: !thorns.visible }
 
             // Screen 0: a bridge to build.
