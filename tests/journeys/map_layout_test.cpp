@@ -1,6 +1,9 @@
 #include "support/map_journey.h"
 #include "support/map_layout.h"
+#include "worlds/map/detecta_colisao.h"
 #include "worlds/map/ground.h"
+#include "worlds/map/movimentacao.h"
+#include "worlds/map/rolling_rock.h"
 
 namespace varnel {
 namespace {
@@ -54,6 +57,27 @@ protected:
         return failures.mid(0, shown).join('\n').toStdString();
     }
 
+    /// Stands the child on a spot of the screen in view, as still as if it had walked there.
+    void standAt(Vec2 spot) {
+        movimentacao::ParaCaminhada = true;
+        Node::find("Personagem").setPosition(spot);
+        app.frame();
+    }
+
+    /// Whether the walk under way crosses into another screen before it ends.
+    bool crossesFrom(int onScreen) {
+        constexpr double longestWalkSeconds = 10;
+        const auto* walking = Component::find<movimentacao>();
+        for (double waited = 0; waited < longestWalkSeconds; waited += frameSeconds) {
+            app.frame();
+            if (screen() != onScreen)
+                return true;
+            if (walking->pz == Node::find("Personagem").worldPosition())
+                return false;
+        }
+        return false;
+    }
+
     /// The buttons over the map, in canvas pixels.
     QList<QRectF> buttons() const { return {app.areaOf("closeMap"), app.areaOf("openAlbum")}; }
 
@@ -95,6 +119,47 @@ TEST_F(TheMapLayout, EverythingOnTheChildsGroundIsReachedByOneTapFromWhereverItS
             leaveMap();
         }
     }
+}
+
+// The walks to the arrows again, in the running map with its physics, for the first book: the
+// three books share the layout. The rolling rock is stopped, since the child waits for it.
+TEST_F(TheMapLayout, InTheRunningMapOneTapOnAnArrowCrossesItFromEverySpotOfItsGround) {
+    constexpr double scrollSeconds = 1.1;
+    openMapAtStep(everythingSolved);
+    const MapLayout map = MapLayout::ofOpenMap();
+    Component::find<RollingRock>()->setEnabled(false);
+    Node::find("pedraCai").hide();
+    auto* contacts = Component::find<DetectaColisao>();
+    QStringList uncrossed;
+    int walks = 0;
+    for (int screen = 0; screen < map.screenCount(); ++screen) {
+        const auto show = [&] {
+            contacts->enterScreen(screen);
+            app.wait(scrollSeconds);
+        };
+        show();
+        for (const QList<Vec2>& piece : map.grounds(screen)) {
+            for (const MapLayout::Goal& arrow : map.goals()) {
+                if (arrow.screen != screen || !arrow.name.contains("arrow") ||
+                    !map.leadsTo(piece, arrow))
+                    continue;
+                for (const Vec2 spot : piece) {
+                    ++walks;
+                    standAt(spot);
+                    tapGround(arrow.tapPoint);
+                    if (!crossesFrom(screen)) {
+                        uncrossed << failed(spot, arrow, {false, {}, character()});
+                        continue;
+                    }
+                    app.wait(scrollSeconds);
+                    show();
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(uncrossed.isEmpty())
+        << "of " << walks << " walks, " << uncrossed.size() << " do not cross:\n"
+        << firstOf(uncrossed);
 }
 
 TEST_F(TheMapLayout, EverythingThatTakesATapIsInViewClearOfTheButtonsAndOfOneAnother) {
