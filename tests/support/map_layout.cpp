@@ -81,12 +81,8 @@ MapLayout MapLayout::ofOpenMap() {
             layout.feet_ = thing.box.translated(-node.position());
         if (stopsWalks(*collider))
             layout.stoppers_ << thing;
-        if (isRideHazard(thing.name))
-            layout.rideHazards_ << thing;
         if (collider->takesTaps && reactsToTaps(node))
             layout.tapTakers_ << thing;
-        if (node.component<Didatico>() && collider->isTrigger)
-            layout.markers_ << thing;
         if (node.tag() == "fim")
             layout.goals_ << Goal{thing.name, true, layout.screenShowing(thing.box),
                                   thing.box.center(), thing.box};
@@ -137,13 +133,6 @@ QList<Vec2> MapLayout::arrivals(int screen) const {
         if (view(screen).contains(landing))
             places << landing;
     return places;
-}
-
-int MapLayout::bank(int screen, Vec2 point) const {
-    for (const Thing& hazard : rideHazards_)
-        if (hazard.box.intersects(view(screen)))
-            return point.x() < hazard.box.center().x() ? 1 : 2;
-    return 1;
 }
 
 MapLayout::Walk MapLayout::walk(Vec2 from, Vec2 to, const QRectF& goal) const {
@@ -269,12 +258,6 @@ QRectF MapLayout::touching(const QRectF& box, double skin) const {
     return QRectF(box.left() - feet_.right(), box.top() - feet_.bottom(),
                   box.width() + feet_.width(), box.height() + feet_.height())
         .adjusted(-skin, -skin, skin, skin);
-}
-
-bool MapLayout::isPlayThing(const QString& name) const {
-    const auto isNamed = [&](const Thing& thing) { return thing.name == name; };
-    return name == "chest" || std::ranges::any_of(markers_, isNamed) ||
-           std::ranges::any_of(tapTakers_, isNamed);
 }
 
 QStringList MapLayout::takersAt(Vec2 point) const {

@@ -53,11 +53,9 @@ public:
 
     /// Where the character stands on arriving at the screen, from either side or from a ride.
     QList<Vec2> arrivals(int screen) const;
-    /// 1 or 2 on a screen that a ride crosses, by the side of its hazard; 1 elsewhere.
-    int bank(int screen, Vec2 point) const;
-    /// The pieces of ground of a screen that the child comes to, as the spots where it can stand:
-    /// a spot every map unit where the feet touch nothing, and the arrivals. A step between two
-    /// neighbouring spots of a piece touches nothing.
+    /// The pieces of ground of a screen that hold an arrival, as the spots where the child can
+    /// stand: a spot every map unit where the feet touch nothing, and the arrivals. A straight step
+    /// between two neighbouring spots of a piece touches nothing.
     QList<QList<Vec2>> grounds(int screen) const;
     /// From some spot of the ground, a straight walk reaches the goal.
     bool leadsTo(const QList<Vec2>& ground, const Goal& goal) const;
@@ -66,10 +64,6 @@ public:
     const QList<Goal>& goals() const { return goals_; }
     /// The signs of the markers, the props and the ferry: each acts on a tap of its own.
     const QList<Thing>& tapTakers() const { return tapTakers_; }
-    /// The signs of the markers. Only a sign's post stops the child.
-    const QList<Thing>& markers() const { return markers_; }
-    /// A marker's post, a prop or the chest: what the child plays with, rather than the land.
-    bool isPlayThing(const QString& name) const;
 
     /// The character walking straight from `from` until its feet touch `goal`, if there is one.
     Walk walk(Vec2 from, Vec2 to, const QRectF& goal) const;
@@ -94,9 +88,7 @@ private:
     double frameStep_ = 0;
 
     QList<Thing> stoppers_;
-    QList<Thing> rideHazards_;
     QList<Thing> tapTakers_;
-    QList<Thing> markers_;
     QList<Goal> goals_;
 };
 

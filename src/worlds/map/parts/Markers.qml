@@ -3,9 +3,8 @@ import Varnel
 import Varnel.Theme
 
 // The signs of the activities in the order of the trail: Challenge 1, Dictation 1, Challenge 2...
-// Each stands aside from the straight walks between the arrivals, the arrows, the props and the
-// other signs, and about level with or below the places that the child comes to it from, so that
-// a walk on from beside it leads away from its post.
+// Each stands on open ground: the middle of its board, where a tap on it lands, is clear of the
+// trees and of the exits, so that the walk to it ends before the board.
 Item {
     Repeater {
         model: [

@@ -29,7 +29,7 @@ QRectF touching(const QRectF& box, const QRectF& feet, double margin) {
         .adjusted(-margin, -margin, margin, margin);
 }
 
-QList<QRectF> zones(const Ground& ground, double margin) {
+QList<QRectF> touchingZones(const Ground& ground, double margin) {
     QList<QRectF> positions;
     for (const QRectF& box : ground.keepOut)
         positions << touching(box, ground.feet, margin);
@@ -267,7 +267,7 @@ QList<Vec2> route(const Ground& ground, Vec2 from, Vec2 to) {
     const QList<QRectF> beside = zonesBeside(ground, to);
     if (isClear(from, to, beside))
         return {to};
-    const QList<QRectF> keptOut = zones(ground, clearance);
+    const QList<QRectF> keptOut = touchingZones(ground, clearance);
     const Grid grid(ground, keptOut);
     const std::optional<int> start = entry(grid, keptOut, from);
     if (!start)
@@ -278,8 +278,12 @@ QList<Vec2> route(const Ground& ground, Vec2 from, Vec2 to) {
     for (const int cell : ways.to(end.cell))
         way << grid.centre(cell);
     QList<Vec2> walk = corners(from, way, keptOut);
-    if (end.stepsIn)
+    if (end.stepsIn) {
+        // Straight on to the target from the earliest corner with nothing between.
+        while (walk.size() > 1 && isClear(walk[walk.size() - 2], to, beside))
+            walk.removeLast();
         walk << to;
+    }
     return walk;
 }
 
