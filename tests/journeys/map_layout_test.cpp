@@ -95,28 +95,35 @@ protected:
 // on something beyond the river or the gorge never walks the child into the water, the alligator
 // or the fall.
 TEST_F(TheMapLayout, EverythingOnTheChildsGroundIsReachedByOneTapFromWhereverItStands) {
-    for (const int book : childrensBooks) {
-        for (const int step : {nothingSolved, everythingSolved}) {
-            openMapAtStep(step, book);
-            const MapLayout map = MapLayout::ofOpenMap();
-            QStringList unreached, hurt;
-            int walks = 0;
-            walkEverywhere(map, [&](bool isOnItsGround, Vec2 from, const MapLayout::Goal& goal,
-                                    const Walk& walk) {
-                ++walks;
-                if (isOnItsGround && !walk.arrived)
-                    unreached << failed(from, goal, walk);
-                if (!isOnItsGround && MapLayout::isRideHazard(walk.stoppedBy))
-                    hurt << failed(from, goal, walk);
-            });
-            const std::string where = "book " + std::to_string(book) + ", step " +
-                                      std::to_string(step) + ": of " + std::to_string(walks) +
-                                      " walks, ";
-            EXPECT_TRUE(unreached.isEmpty()) << where << unreached.size() << " do not arrive:\n"
-                                             << firstOf(unreached);
-            EXPECT_TRUE(hurt.isEmpty()) << where << hurt.size() << " end in a hazard:\n"
-                                        << firstOf(hurt);
-            leaveMap();
+    for (const QSize window : {QSize(1280, 720), QSize(1024, 768)}) {
+        app.resize(window);
+        for (const int book : childrensBooks) {
+            for (const int step : {nothingSolved, everythingSolved}) {
+                openMapAtStep(step, book);
+                const MapLayout map = MapLayout::ofOpenMap();
+                QStringList unreached, hurt;
+                int walks = 0;
+                walkEverywhere(map, [&](bool isOnItsGround, Vec2 from, const MapLayout::Goal& goal,
+                                        const Walk& walk) {
+                    ++walks;
+                    if (isOnItsGround && !walk.arrived)
+                        unreached << failed(from, goal, walk);
+                    if (!isOnItsGround && MapLayout::isRideHazard(walk.stoppedBy))
+                        hurt << failed(from, goal, walk);
+                });
+                const std::string where = QString("%1 x %2, book %3, step %4: of %5 walks, ")
+                                              .arg(window.width())
+                                              .arg(window.height())
+                                              .arg(book)
+                                              .arg(step)
+                                              .arg(walks)
+                                              .toStdString();
+                EXPECT_TRUE(unreached.isEmpty()) << where << unreached.size() << " do not arrive:\n"
+                                                 << firstOf(unreached);
+                EXPECT_TRUE(hurt.isEmpty()) << where << hurt.size() << " end in a hazard:\n"
+                                            << firstOf(hurt);
+                leaveMap();
+            }
         }
     }
 }

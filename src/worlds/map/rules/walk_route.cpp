@@ -14,8 +14,6 @@ namespace {
 
 /// The spacing of the positions among which the way is searched, in map units.
 constexpr double cellSize = 0.25;
-/// The physics counts feet this close to something as touching it.
-constexpr double contactSkin = 0.02;
 /// The room that the way leaves beside what it passes: a touch would stop the walk or set off
 /// whatever was touched.
 constexpr double clearance = 0.1;
@@ -231,12 +229,12 @@ QList<Vec2> corners(Vec2 from, const QList<Vec2>& way, const QList<QRectF>& zone
     return corners;
 }
 
-/// The zones of all but what the feet touch at the target itself, which a walk to the target may
-/// lead into: the exit, the sign's post, the swing, the gorge that was tapped.
+/// The zones of all but what was tapped, which a walk to the target may lead into: the exit, the
+/// swing, the gorge or the trees under the target itself.
 QList<QRectF> zonesBeside(const Ground& ground, Vec2 target) {
     QList<QRectF> beside;
     for (const QRectF& box : ground.keepOut)
-        if (!isInside(target, touching(box, ground.feet, contactSkin)))
+        if (!isInside(target, box))
             beside << touching(box, ground.feet, clearance);
     return beside;
 }

@@ -22,7 +22,7 @@ struct Ground {
 
 /// The corners of the walk from `from` towards `to`, the last being where it ends. Every leg is
 /// straight and keeps clear of `keepOut`, except a last leg to `to` itself, which may lead into
-/// whatever the feet touch there: the exit, the sign's post, the swing, the gorge that was tapped.
+/// the box under `to`: the exit, the swing, the gorge that was tapped.
 /// Where the ground does not lead to `to`, as on the far side of a river, the walk ends on the
 /// ground nearest to it. With no ground about `from`, the walk is the straight line to `to`.
 QList<Vec2> route(const Ground& ground, Vec2 from, Vec2 to);
