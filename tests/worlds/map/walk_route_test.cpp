@@ -28,7 +28,7 @@ struct Case {
     const char* name;
     QList<QRectF> keepOut;
     Vec2 to;
-    /// Where the walk must end, or none for the ground next to `nearTo`.
+    /// Where the walk must end, or none where it must end just short of the wall at x 4.5.
     std::optional<Vec2> end;
     /// The box that the walk ends in, or -1.
     int entered = -1;
