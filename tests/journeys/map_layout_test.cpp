@@ -1,7 +1,6 @@
 #include "support/map_journey.h"
 #include "support/map_layout.h"
 #include "worlds/map/detecta_colisao.h"
-#include "worlds/map/ground.h"
 #include "worlds/map/movimentacao.h"
 #include "worlds/map/rolling_rock.h"
 
@@ -22,26 +21,16 @@ std::string described(Vec2 point) {
 class TheMapLayout : public MapJourney {
 protected:
     /// Stands the child on every spot of every piece of ground of the open map, and has it walk
-    /// by the way that it takes to each thing on the screen that it may walk to.
-    static void
-    walkEverywhere(const MapLayout& map,
-                   const std::function<void(bool isOnItsGround, Vec2 from, const MapLayout::Goal&,
-                                            const Walk&)>& check) {
-        const Node character = Node::find("Personagem");
-        for (int screen = 0; screen < map.screenCount(); ++screen) {
-            const walking::Ground ground = walking::groundWithin(character, map.view(screen));
-            for (const QList<Vec2>& piece : map.grounds(screen)) {
-                for (const MapLayout::Goal& goal : map.goals()) {
-                    if (goal.screen != screen || goal.isRide)
-                        continue;
-                    const bool isOnItsGround = map.leadsTo(piece, goal);
-                    for (const Vec2 spot : piece) {
-                        const QList<Vec2> way = walking::route(ground, spot, goal.tapPoint);
-                        check(isOnItsGround, spot, goal, map.walkAlong(spot, way, goal.box));
-                    }
-                }
-            }
-        }
+    /// straight to each thing of that piece that it may walk to.
+    static void walkEverywhere(
+        const MapLayout& map,
+        const std::function<void(Vec2 from, const MapLayout::Goal&, const Walk&)>& check) {
+        for (int screen = 0; screen < map.screenCount(); ++screen)
+            for (const QList<Vec2>& piece : map.grounds(screen))
+                for (const MapLayout::Goal& goal : map.goals())
+                    if (goal.screen == screen && !goal.isRide && map.borders(piece, goal))
+                        for (const Vec2 spot : piece)
+                            check(spot, goal, map.walk(spot, goal.tapPoint, goal.box));
     }
 
     static QString failed(Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
@@ -90,10 +79,9 @@ protected:
 };
 
 // Wherever the child stands, one tap on an arrow, a sign, a prop, the chest or the swing of its
-// own piece of ground walks it there, round whatever stands between. Before the events the props
-// are there to reach and the obstacles divide their screens; after them, every arrow shows. A tap
-// on something beyond the river or the gorge never walks the child into the water, the alligator
-// or the fall.
+// own piece of ground walks it straight there: nothing stands between. Before the events the props
+// are there to reach and the obstacles divide their screens; after them, every arrow shows. What
+// lies beyond the river or the gorge is not on the child's ground: the ride takes it across.
 TEST_F(TheMapLayout, EverythingOnTheChildsGroundIsReachedByOneTapFromWhereverItStands) {
     for (const QSize window : {QSize(1280, 720), QSize(1024, 768)}) {
         app.resize(window);
@@ -101,27 +89,18 @@ TEST_F(TheMapLayout, EverythingOnTheChildsGroundIsReachedByOneTapFromWhereverItS
             for (const int step : {nothingSolved, everythingSolved}) {
                 openMapAtStep(step, book);
                 const MapLayout map = MapLayout::ofOpenMap();
-                QStringList unreached, hurt;
+                QStringList unreached;
                 int walks = 0;
-                walkEverywhere(map, [&](bool isOnItsGround, Vec2 from, const MapLayout::Goal& goal,
-                                        const Walk& walk) {
+                walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
                     ++walks;
-                    if (isOnItsGround && !walk.arrived)
+                    if (!walk.arrived)
                         unreached << failed(from, goal, walk);
-                    if (!isOnItsGround && MapLayout::isRideHazard(walk.stoppedBy))
-                        hurt << failed(from, goal, walk);
                 });
-                const std::string where = QString("%1 x %2, book %3, step %4: of %5 walks, ")
-                                              .arg(window.width())
-                                              .arg(window.height())
-                                              .arg(book)
-                                              .arg(step)
-                                              .arg(walks)
-                                              .toStdString();
-                EXPECT_TRUE(unreached.isEmpty()) << where << unreached.size() << " do not arrive:\n"
-                                                 << firstOf(unreached);
-                EXPECT_TRUE(hurt.isEmpty()) << where << hurt.size() << " end in a hazard:\n"
-                                            << firstOf(hurt);
+                EXPECT_TRUE(unreached.isEmpty())
+                    << window.width() << " x " << window.height() << ", book " << book << ", step "
+                    << step << ": of " << walks << " walks, " << unreached.size()
+                    << " do not arrive:\n"
+                    << firstOf(unreached);
                 leaveMap();
             }
         }
@@ -148,7 +127,7 @@ TEST_F(TheMapLayout, InTheRunningMapOneTapOnAnArrowCrossesItFromEverySpotOfItsGr
         for (const QList<Vec2>& piece : map.grounds(screen)) {
             for (const MapLayout::Goal& arrow : map.goals()) {
                 if (arrow.screen != screen || !arrow.name.contains("arrow") ||
-                    !map.leadsTo(piece, arrow))
+                    !map.borders(piece, arrow))
                     continue;
                 for (const Vec2 spot : piece) {
                     ++walks;

@@ -111,48 +111,11 @@ TEST_F(WalkingTheMap, OneTapOnEitherArrowLeadsOnFromWhereTheChildArrivesOrReadsA
     EXPECT_EQ(screen(), 1);
 }
 
-// The hedge beside the thorns stands between the grass on the left and the way back; the walk
-// goes round it, through the flower arch.
-TEST_F(WalkingTheMap, ATapOnAnArrowLeadsRoundWhateverStandsBetween) {
-    openMapAtStep(5);
-    follow("backward");
-    ASSERT_EQ(screen(), 7);
-    walkTo({41, 10});
-    follow("backward");
-    EXPECT_EQ(screen(), 6);
-}
-
-// Across the river and the gorge, the child walks up to the edge nearest the tap and waits
-// there, where the alligator and the swing show the way over.
-TEST_F(WalkingTheMap, ATapOnTheFarBankWalksTheChildToTheEdgeAndNoFurther) {
-    const auto expectStandingAtTheEdge = [&](int onScreen, Vec2 tapped) {
-        const Vec2 before = character();
-        app.sounds();
-        tapGround(tapped);
-        app.wait(6);
-        EXPECT_EQ(screen(), onScreen);
-        EXPECT_EQ(Node::find("Personagem").scale().y(), 0.46) << "nobody swallowed it";
-        EXPECT_THAT(app.sounds(), Not(testing::AnyOf(Contains("Sons/Efeitos/splash"),
-                                                     Contains("Sons/Efeitos/lose"))));
-        EXPECT_LT(distance(character(), tapped), distance(before, tapped));
-        return character();
-    };
-    openMapAtStep(3);
-    ASSERT_EQ(screen(), 5);
-    EXPECT_LT(expectStandingAtTheEdge(5, {30.1, 2.4}).x(), 19.9);
-    leaveMap();
-
-    openMapAtStep(2);
-    follow("backward");
-    ASSERT_EQ(screen(), 3);
-    EXPECT_GT(expectStandingAtTheEdge(3, {7.6, 19.6}).x(), 15.6);
-}
-
 TEST_F(WalkingTheMap, TheAlligatorAndTheRockSendTheChildBackWithTheFerryReset) {
     openMapAtStep(3);
     app.tap("ClicadoJ");
     app.wait(1.4);
-    tapGround({22.8, 2.35}); // the water under the alligator's jaws
+    tapGround({18, 3.4});
     expectRestart();
     EXPECT_EQ(app.get("Jacare", "lado"), 1);
     EXPECT_FALSE(isShown("boulder"));

@@ -34,13 +34,10 @@ bool reactsToTaps(const Node& node) {
 /// What DetectaColisao and the markers act on when the character runs into it. The rolling rock is
 /// left out: the child dodges it by waiting, wherever it is laid.
 bool stopsWalks(const Collider& collider) {
-    const Node node = collider.node();
-    const QString name = node.name();
-    if (name.contains("pedraCai") || name == "Personagem")
-        return false;
-    return !collider.isTrigger || name.contains("Jacare") || name.contains("Limite") ||
-           name == "Queda" || name == "FalsoBalanco" || node.tag() == "fim" ||
-           node.tag() == "obstaculo";
+    using Contact = DetectaColisao::Contact;
+    const Contact contact = DetectaColisao::contactWith(collider.node());
+    return collider.node().name() != "Personagem" && contact != Contact::rock &&
+           (!collider.isTrigger || contact != Contact::none);
 }
 
 QString nameOf(const Node& node, const QRectF& box) {
@@ -185,17 +182,6 @@ std::optional<double> MapLayout::firstTouch(Vec2 from, Vec2 to, const QRectF& bo
     return enter < leave ? std::optional(enter) : std::nullopt;
 }
 
-MapLayout::Walk MapLayout::walkAlong(Vec2 from, const QList<Vec2>& corners,
-                                     const QRectF& goal) const {
-    Walk walk{false, {}, from};
-    for (const Vec2 corner : corners) {
-        walk = this->walk(walk.end, corner, goal);
-        if (walk.arrived || !walk.stoppedBy.isEmpty())
-            break;
-    }
-    return walk;
-}
-
 bool MapLayout::isClearAt(Vec2 point) const {
     return std::ranges::none_of(stoppers_, [&](const Thing& thing) {
         return touching(thing.box, contactSkin).contains(point);
@@ -245,13 +231,16 @@ QList<QList<Vec2>> MapLayout::grounds(int screen) const {
     return grounds;
 }
 
-bool MapLayout::leadsTo(const QList<Vec2>& ground, const Goal& goal) const {
-    return std::ranges::any_of(
-        ground, [&](Vec2 spot) { return walk(spot, goal.tapPoint, goal.box).arrived; });
-}
-
-bool MapLayout::isRideHazard(const QString& name) {
-    return name == "Queda" || name.startsWith("Jacare");
+bool MapLayout::borders(const QList<Vec2>& ground, const Goal& goal) const {
+    // A spot beside the goal's edge lies within a diagonal step of it, and the point tapped lies
+    // at that edge: the far side of the gorge is on the swing's edge but not where it is taken.
+    constexpr double step = spotSpacing * 1.5;
+    constexpr double reach = spotSpacing * 2.5;
+    return std::ranges::any_of(ground, [&](Vec2 spot) {
+        const Walk walk = this->walk(spot, goal.tapPoint, goal.box);
+        return walk.arrived && distance(spot, walk.end) <= step &&
+               distance(spot, goal.tapPoint) <= reach;
+    });
 }
 
 QRectF MapLayout::touching(const QRectF& box, double skin) const {

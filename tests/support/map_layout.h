@@ -57,9 +57,9 @@ public:
     /// stand: a spot every map unit where the feet touch nothing, and the arrivals. A straight step
     /// between two neighbouring spots of a piece touches nothing.
     QList<QList<Vec2>> grounds(int screen) const;
-    /// From some spot of the ground, a straight walk reaches the goal.
-    bool leadsTo(const QList<Vec2>& ground, const Goal& goal) const;
-    static bool isRideHazard(const QString& name);
+    /// The goal lies at the edge of the piece of ground: a straight step from a spot of it
+    /// reaches the goal.
+    bool borders(const QList<Vec2>& ground, const Goal& goal) const;
 
     const QList<Goal>& goals() const { return goals_; }
     /// The signs of the markers, the props and the ferry: each acts on a tap of its own.
@@ -67,8 +67,6 @@ public:
 
     /// The character walking straight from `from` until its feet touch `goal`, if there is one.
     Walk walk(Vec2 from, Vec2 to, const QRectF& goal) const;
-    /// The character walking straight to each corner in turn, until its feet touch `goal`.
-    Walk walkAlong(Vec2 from, const QList<Vec2>& corners, const QRectF& goal) const;
     /// Those of tapTakers() that a tap at the point reaches.
     QStringList takersAt(Vec2 point) const;
 

@@ -4,7 +4,6 @@
 #include "platform/scene/camera.h"
 #include "platform/ui/input.h"
 #include "shared/uteis.h"
-#include "worlds/map/ground.h"
 
 namespace varnel {
 namespace {
@@ -24,22 +23,6 @@ const ResetOnExit reset{[] {
 
 Image sprite() {
     return movimentacao::Personagem.child("Sprite");
-}
-
-/// The corners of the walk to a point of the world, in the world.
-QList<Vec2> wayTo(Vec2 target) {
-    const Node character = movimentacao::Personagem;
-    const Node map = character.parent();
-    const walking::Ground ground = walking::groundWithin(character, walking::areaInView(map));
-    QList<Vec2> corners;
-    for (const Vec2 corner : walking::route(ground, character.position(), map.toLocal(target)))
-        corners << map.toWorld(corner);
-    return corners;
-}
-
-bool isAt(Vec2 position, Vec2 point) {
-    constexpr double sameSpot = 1e-6;
-    return distance(position, point) < sameSpot;
 }
 
 } // namespace
@@ -85,53 +68,36 @@ void movimentacao::onUpdate() {
         if (!isCarried())
             walkTo(pointerInWorld());
     }
-    if (ParaCaminhada || isCarried()) {
+    if (ParaCaminhada || isCarried())
         pz = Personagem.worldPosition();
-        corners_.clear();
-    } else if (pz != Personagem.worldPosition() && !pz.isNull()) {
+    else if (pz != Personagem.worldPosition() && !pz.isNull())
         step();
-    }
 }
 
 void movimentacao::walkTo(Vec2 target) {
+    const Vec2 here = Personagem.worldPosition();
     ParaCaminhada = false;
-    // A tap on the origin sets no walk.
-    corners_ = target.isNull() ? QList<Vec2>() : wayTo(target);
-    pz = corners_.isEmpty() ? target : corners_.last();
-    const Vec2 ahead = corners_.value(0, target);
-    closestDistance_ = distance(Personagem.worldPosition(), ahead);
+    pz = target;
+    closestDistance_ = distance(here, target);
     secondsBlocked_ = 0;
     uteis::TocarSom(AudioClip::load(audioClick));
-    faceTowards(ahead);
-}
-
-void movimentacao::faceTowards(Vec2 point) {
-    const int facing = point.x() < Personagem.worldPosition().x() ? -1 : 1;
+    const int facing = target.x() < here.x() ? -1 : 1;
     Personagem.setScale({facing * normalScale.x(), normalScale.y()});
 }
 
 void movimentacao::step() {
-    if (corners_.isEmpty())
-        corners_ << pz;
-    const Vec2 corner = corners_.first();
     const Vec2 here = Personagem.worldPosition();
     const double elapsed = gameClock().deltaTime();
     liberaMovimento = true;
-    Personagem.setWorldPosition(moveTowards(here, corner, Velocidade * elapsed));
+    Personagem.setWorldPosition(moveTowards(here, pz, Velocidade * elapsed));
 
     secondsBlocked_ += elapsed;
-    if (distance(here, corner) < closestDistance_ - leastProgress) {
-        closestDistance_ = distance(here, corner);
+    if (distance(here, pz) < closestDistance_ - leastProgress) {
+        closestDistance_ = distance(here, pz);
         secondsBlocked_ = 0;
     }
     if (secondsBlocked_ > patienceSeconds)
         ParaCaminhada = true;
-    if (corners_.size() > 1 && isAt(Personagem.worldPosition(), corner)) {
-        corners_.removeFirst();
-        closestDistance_ = distance(corner, corners_.first());
-        secondsBlocked_ = 0;
-        faceTowards(corners_.first());
-    }
 }
 
 Routine movimentacao::Anima() {

@@ -5,7 +5,7 @@
 
 namespace varnel {
 
-/// Walks the map's character to wherever the child taps, round whatever stands between.
+/// Walks the map's character straight to wherever the child taps.
 class movimentacao : public Component {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ public:
     SCENE_VALUE(QString, audioClick, {})
     /// The twelve drawings of the walk cycle.
     SCENE_VALUE_AS(QStringList, Animado, animado, {})
-    /// Where the walk ends, in the world. The origin counts as none.
+    /// The target, in the world. The origin counts as none.
     SCENE_VALUE(QPointF, pz, {})
 
 protected:
@@ -53,13 +53,10 @@ protected:
 private:
     void walkTo(Vec2 target);
     void step();
-    void faceTowards(Vec2 point);
     Routine Anima();
 
     static inline int carriers = 0;
 
-    /// The corners of the walk still ahead, in the world; the last is pz.
-    QList<Vec2> corners_;
     double closestDistance_ = 0;
     double secondsBlocked_ = 0;
 };
