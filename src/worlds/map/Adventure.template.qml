@@ -36,20 +36,23 @@ Scene {
             Walls {}
             Markers {}
 
-            Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); isWayClear: bridge.visible }
+            // How far each crossing reaches out of the trees is part of the layout of parts/Walls.qml:
+            // the first begins at the near bank of the stream, and the boulder, the ox and the thorns
+            // stand across the way on, from side to side.
+            Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); before: 4.4; isWayClear: bridge.visible }
             Exit { number: 2; at: Qt.point(-1, 7.4); heading: Qt.point(0, 1); before: forestDepth; after: 2.9 }
             Exit { number: 3; at: Qt.point(7.6, 17.9); heading: Qt.point(0, 1); before: 2.95; after: forestDepth }
             Exit { number: 4; at: Qt.point(21.8, 17.9); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: contacts.lado === 2 }
-            Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: 2.5; after: forestDepth; isWayClear: !boulder.visible }
+            Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; across: 2.2; isWayClear: !boulder.visible }
             Exit { number: 6; at: Qt.point(32.5, 2); heading: Qt.point(1, 0); isWayClear: ferry.jacare.lado === 2 }
             Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: 3.92; after: 3.4; across: 2.2; isWayClear: !ox.visible }
-            Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: 2.95; after: 2.4; isWayClear: !thorns.visible }
+            Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: 2.6; after: 2.4; isWayClear: !thorns.visible }
 
-            // Screen 0: a bridge to build.
+            // Screen 0: a bridge to build over the stream at the edge of the screen.
             Item {
                 id: bridgeSite
                 objectName: "bridgeSite"
-                Node.position: Qt.point(-20, 1.5)
+                Node.position: Qt.point(-16.6, 1.5)
                 width: 256
                 height: 160
 
@@ -60,7 +63,8 @@ Scene {
                 BoxCollider { isTrigger: true }
             }
 
-            Obstacle { objectName: "colisorCaminho"; edges: [-22, -18.4, 0, 3] }
+            // The bank before the bridge is built: deep enough that pushing at it never reaches the crossing.
+            Obstacle { objectName: "colisorCaminho"; edges: [-19.8, -18.2, -4, 9] }
 
             // Screen 2: a rock rolls across the trail.
             Picture {
@@ -85,7 +89,8 @@ Scene {
                 Node.position: Qt.point(15.8, 9.9)
                 source: "map/props/boulder"
 
-                BoxCollider { size: Qt.size(5.4, 3) }
+                // Its foot, low enough that the signs beyond it are seen over it.
+                BoxCollider { size: Qt.size(5.4, 1.56); offset: Qt.point(-0.2, -0.72) }
             }
 
             Picture {
@@ -109,7 +114,7 @@ Scene {
                 source: "map/props/ox"
 
                 Picture { x: -96; y: -92; source: "map/props/thought" }
-                BoxCollider { size: Qt.size(4.6, 3) }
+                BoxCollider { size: Qt.size(5.6, 3) }
             }
 
             Picture {
@@ -129,7 +134,7 @@ Scene {
                 Node.position: Qt.point(39.5, 16.45)
                 source: "map/props/thorns"
 
-                BoxCollider { size: Qt.size(5.4, 3.25) }
+                BoxCollider { size: Qt.size(6.2, 3.25) }
             }
 
             Picture {
@@ -188,7 +193,7 @@ Scene {
                     // Forward and back arrival of each screen: clear of the crossings, and in line
                     // with the gaps in the way, so that one tap on either arrow leads on.
                     posicoesParaPersonagem: [
-                        Qt.point(-29, 1.7), Qt.point(-16.8, 1.5),
+                        Qt.point(-29, 1.7), Qt.point(-19.8, 1.5),
                         Qt.point(-12.2, 1.4), Qt.point(-1, 4.4),
                         Qt.point(-0.4, 11.2), Qt.point(7, 14),
                         Qt.point(7, 21.3), Qt.point(21, 21.3),
@@ -206,7 +211,7 @@ Scene {
                 id: pile
 
                 Prop { objectName: "planks"; controle: events; event: 1; target: bridgeSite; source: "map/props/planks"; Node.position: Qt.point(-24.4, -0.3) }
-                DragHint { id: planksHint; source: "map/props/planks"; from: Qt.point(-24.4, -0.3); to: Qt.point(-20, 1.5) }
+                DragHint { id: planksHint; source: "map/props/planks"; from: Qt.point(-24.4, -0.3); to: Qt.point(-16.6, 1.5) }
             }
 
             Item {

@@ -3,18 +3,19 @@ import Varnel
 import Varnel.Theme
 
 // The signs of the activities in the order of the trail: Challenge 1, Dictation 1, Challenge 2...
-// Each stands on open ground: the middle of its board, where a tap on it lands, is clear of the
-// trees and of the exits, so that the walk to it ends before the board.
+// Each stands at an edge of its screen's open ground with the foot of its post in the trees or the
+// bank, so that it stands in no walk to anything else, and its board reaches over the ground,
+// where a walk to it touches the board before anything else.
 Item {
     Repeater {
         model: [
-            [-27.8, 0.6], [-16.6, 4.28],
+            [-27.8, -0.7], [-21.6, -0.7],
             [-10.8, 1], [-6.6, 1],
             [-2.4, 1], [1.8, 1],
             [-5.85, 13.4], [-5.6, 10.97],
             [9.65, 11.7], [9.5, 20.23],
-            [16.75, 20.23], [22.95, 12.6],
-            [12.85, 13], [15.6, -0.7],
+            [16.75, 20.23], [22.4, 10.05],
+            [20.8, 10], [15.6, -0.7],
             [28.6, -0.7], [35, -0.7],
             [44, -0.7], [48.6, -0.7],
             [43.6, 10.85], [40.6, 10.85],
