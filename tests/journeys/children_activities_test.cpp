@@ -84,7 +84,7 @@ TEST_F(ChildrensActivities, APassGivesItsTickAndItsRewardAndTheChildWalksOn) {
 
     tapGround({-16, 1.5});
     app.wait(4);
-    EXPECT_NEAR(character().x(), -22.4, 0.2) << "it walks, and the stream stops it again";
+    EXPECT_NEAR(character().x(), -20.15, 0.2) << "it walks, and the stream stops it again";
 }
 
 TEST_F(ChildrensActivities, ADictationLeadsToItsBooksAlbumAndTheBonusToTheFirst) {

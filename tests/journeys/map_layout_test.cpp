@@ -1,5 +1,8 @@
 #include "support/map_journey.h"
 #include "support/map_layout.h"
+#include "worlds/map/detecta_colisao.h"
+#include "worlds/map/movimentacao.h"
+#include "worlds/map/rolling_rock.h"
 
 namespace varnel {
 namespace {
@@ -17,39 +20,51 @@ std::string described(Vec2 point) {
 
 class TheMapLayout : public MapJourney {
 protected:
-    /// Where the child arrives, and where it stands beside each marker after walking up to it
-    /// from there: a tap on the sign itself would open it, so the child taps the ground just short.
-    static QList<Vec2> standingPlaces(const MapLayout& map, int screen) {
-        QList<Vec2> places = map.arrivals(screen);
-        for (const Vec2 arrival : map.arrivals(screen)) {
-            for (const Thing& sign : map.markers()) {
-                const Vec2 centre = sign.box.center();
-                if (!map.view(screen).contains(centre) ||
-                    map.bank(screen, centre) != map.bank(screen, arrival))
-                    continue;
-                if (const MapLayout::Walk walk = map.walk(arrival, centre, sign.box); walk.arrived)
-                    places << walk.end;
-            }
-        }
-        return places;
-    }
-
-    /// Walks from every place where the child stands to everything on the same screen and bank.
-    static void
-    walkEverywhere(const MapLayout& map,
-                   const std::function<void(Vec2, const MapLayout::Goal&, const Walk&)>& check) {
+    /// Stands the child on every spot of every piece of ground of the open map, and has it walk
+    /// straight to each thing of that piece that it may walk to.
+    static void walkEverywhere(
+        const MapLayout& map,
+        const std::function<void(Vec2 from, const MapLayout::Goal&, const Walk&)>& check) {
         for (int screen = 0; screen < map.screenCount(); ++screen)
-            for (const Vec2 place : standingPlaces(map, screen))
+            for (const QList<Vec2>& piece : map.grounds(screen))
                 for (const MapLayout::Goal& goal : map.goals())
-                    if (goal.screen == screen &&
-                        map.bank(screen, place) == map.bank(screen, goal.tapPoint))
-                        check(place, goal, map.walk(place, goal.tapPoint, goal.box));
+                    if (goal.screen == screen && !goal.isRide && map.borders(piece, goal))
+                        for (const Vec2 spot : piece)
+                            check(spot, goal, map.walk(spot, goal.tapPoint, goal.box));
     }
 
-    static std::string failed(Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
-        return "screen " + std::to_string(goal.screen) + ": from " + described(from) +
-               ", the walk to the " + goal.name.toStdString() + " stops at " +
-               walk.stoppedBy.toStdString() + " at " + described(walk.end);
+    static QString failed(Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
+        return QString("screen %1: from %2, the walk to the %3 stops %4at %5")
+            .arg(goal.screen)
+            .arg(described(from).c_str(), goal.name,
+                 walk.stoppedBy.isEmpty() ? QString() : "on " + walk.stoppedBy + " ",
+                 described(walk.end).c_str());
+    }
+
+    static std::string firstOf(const QStringList& failures) {
+        constexpr int shown = 12;
+        return failures.mid(0, shown).join('\n').toStdString();
+    }
+
+    /// Stands the child on a spot of the screen in view, as still as if it had walked there.
+    void standAt(Vec2 spot) {
+        movimentacao::ParaCaminhada = true;
+        Node::find("Personagem").setPosition(spot);
+        app.frame();
+    }
+
+    /// Whether the walk under way crosses into another screen before it ends.
+    bool crossesFrom(int onScreen) {
+        constexpr double longestWalkSeconds = 10;
+        const auto* walking = Component::find<movimentacao>();
+        for (double waited = 0; waited < longestWalkSeconds; waited += frameSeconds) {
+            app.frame();
+            if (screen() != onScreen)
+                return true;
+            if (walking->pz == Node::find("Personagem").worldPosition())
+                return false;
+        }
+        return false;
     }
 
     /// The buttons over the map, in canvas pixels.
@@ -63,34 +78,74 @@ protected:
     }
 };
 
-// With every event solved only the layout is in the way: the swing and the ferry divide their
-// screens into banks, and each bank's arrows must be reached from wherever the child stands on it.
-TEST_F(TheMapLayout, EveryArrowIsReachedByOneTapFromWhereverTheChildStands) {
-    for (const int book : childrensBooks) {
-        openMapAtStep(everythingSolved, book);
-        const MapLayout map = MapLayout::ofOpenMap();
-        walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
-            EXPECT_TRUE(walk.arrived || !goal.isWayOn)
-                << "book " << book << ", " << failed(from, goal, walk);
-        });
-        leaveMap();
+// Wherever the child stands, one tap on an arrow, a sign, a prop, the chest or the swing of its
+// own piece of ground walks it straight there: nothing stands between. Before the events the props
+// are there to reach and the obstacles divide their screens; after them, every arrow shows. What
+// lies beyond the river or the gorge is not on the child's ground: the ride takes it across.
+TEST_F(TheMapLayout, EverythingOnTheChildsGroundIsReachedByOneTapFromWhereverItStands) {
+    for (const QSize window : {QSize(1280, 720), QSize(1024, 768)}) {
+        app.resize(window);
+        for (const int book : childrensBooks) {
+            for (const int step : {nothingSolved, everythingSolved}) {
+                openMapAtStep(step, book);
+                const MapLayout map = MapLayout::ofOpenMap();
+                QStringList unreached;
+                int walks = 0;
+                walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
+                    ++walks;
+                    if (!walk.arrived)
+                        unreached << failed(from, goal, walk);
+                });
+                EXPECT_TRUE(unreached.isEmpty())
+                    << window.width() << " x " << window.height() << ", book " << book << ", step "
+                    << step << ": of " << walks << " walks, " << unreached.size()
+                    << " do not arrive:\n"
+                    << firstOf(unreached);
+                leaveMap();
+            }
+        }
     }
 }
 
-// A child also walks up to the signs, the props and the rides. Whatever else may be in the way,
-// with the events waiting or solved, no sign's post, prop or chest stands across such a walk.
-TEST_F(TheMapLayout, NoSignOrPropStandsAcrossAWalk) {
-    for (const int book : childrensBooks) {
-        for (const int step : {nothingSolved, everythingSolved}) {
-            openMapAtStep(step, book);
-            const MapLayout map = MapLayout::ofOpenMap();
-            walkEverywhere(map, [&](Vec2 from, const MapLayout::Goal& goal, const Walk& walk) {
-                EXPECT_FALSE(!walk.arrived && map.isPlayThing(walk.stoppedBy))
-                    << "book " << book << ", step " << step << ", " << failed(from, goal, walk);
-            });
-            leaveMap();
+// The walks to the arrows again, in the running map with its physics, for the first book: the
+// three books share the layout. The rolling rock is stopped, since the child waits for it.
+TEST_F(TheMapLayout, InTheRunningMapOneTapOnAnArrowCrossesItFromEverySpotOfItsGround) {
+    constexpr double scrollSeconds = 1.1;
+    openMapAtStep(everythingSolved);
+    const MapLayout map = MapLayout::ofOpenMap();
+    Component::find<RollingRock>()->setEnabled(false);
+    Node::find("pedraCai").hide();
+    auto* contacts = Component::find<DetectaColisao>();
+    QStringList uncrossed;
+    int walks = 0;
+    for (int screen = 0; screen < map.screenCount(); ++screen) {
+        const auto show = [&] {
+            contacts->enterScreen(screen);
+            app.wait(scrollSeconds);
+        };
+        show();
+        for (const QList<Vec2>& piece : map.grounds(screen)) {
+            for (const MapLayout::Goal& arrow : map.goals()) {
+                if (arrow.screen != screen || !arrow.name.contains("arrow") ||
+                    !map.borders(piece, arrow))
+                    continue;
+                for (const Vec2 spot : piece) {
+                    ++walks;
+                    standAt(spot);
+                    tapGround(arrow.tapPoint);
+                    if (!crossesFrom(screen)) {
+                        uncrossed << failed(spot, arrow, {false, {}, character()});
+                        continue;
+                    }
+                    app.wait(scrollSeconds);
+                    show();
+                }
+            }
         }
     }
+    EXPECT_TRUE(uncrossed.isEmpty())
+        << "of " << walks << " walks, " << uncrossed.size() << " do not cross:\n"
+        << firstOf(uncrossed);
 }
 
 TEST_F(TheMapLayout, EverythingThatTakesATapIsInViewClearOfTheButtonsAndOfOneAnother) {

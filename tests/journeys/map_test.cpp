@@ -125,19 +125,24 @@ TEST_F(WalkingTheMap, TheAlligatorAndTheRockSendTheChildBackWithTheFerryReset) {
     expectRestart();
 }
 
+// Each obstacle stands across the way on; the child pushes at it straight and on a slant, which
+// slides it along what it already touches.
 TEST_F(WalkingTheMap, NoObstacleCanBeWalkedThroughHoweverOftenTheChildTaps) {
-    const auto pushTowards = [&](Vec2 point) {
-        for (int taps = 0; taps < 4; ++taps) {
-            tapGround(point);
-            app.wait(2.5);
+    const auto pushTowards = [&](std::initializer_list<Vec2> points) {
+        for (int round = 0; round < 2; ++round) {
+            for (const Vec2 point : points) {
+                tapGround(point);
+                app.wait(2.5);
+            }
         }
         EXPECT_TRUE(Node::find("Sprite").get("source").toString().endsWith("walk_4"))
             << "it stands";
     };
     openMap();
-    pushTowards({-16, 1.5});
-    EXPECT_LT(character().x(), -21.5);
-    pushTowards({-24, 7.8});
+    pushTowards({{-16, 1.5}, {-16, -0.8}, {-16, 4.5}});
+    EXPECT_LT(character().x(), -19.3) << "the stream holds until the bridge is built";
+    EXPECT_EQ(screen(), 0);
+    pushTowards({{-24, 7.8}});
     EXPECT_LT(character().y(), 5.7);
 
     app.drag("planks", "CHALLENGE_1");
@@ -153,8 +158,20 @@ TEST_F(WalkingTheMap, NoObstacleCanBeWalkedThroughHoweverOftenTheChildTaps) {
             walkTo({-24, 1.5});
         crossScreen();
     }
-    pushTowards({15.5, 12.6});
-    EXPECT_GT(character().x(), 18.9) << "the boulder and the rocks beside it hold";
+    pushTowards({{15.8, 8.5}, {13.6, 8.5}, {18.2, 8.5}});
+    EXPECT_EQ(screen(), 4) << "the boulder holds the way down";
+
+    while (screen() < 6)
+        crossScreen();
+    walkTo({47, 1.5});
+    pushTowards({{48.3, 5}, {47, 5.4}, {49.6, 5.4}});
+    EXPECT_EQ(screen(), 6) << "the ox holds the way up";
+
+    crossScreen();
+    ASSERT_EQ(screen(), 7);
+    walkTo({40.2, 14.2});
+    pushTowards({{39.5, 17.5}, {38.9, 17.7}, {40.2, 17.7}, {41.6, 17.7}});
+    EXPECT_EQ(screen(), 7) << "the thorns hold the way up";
 }
 
 TEST_F(WalkingTheMap, ADragWalksNobodyAndTheChildFacesTheWayItWalks) {

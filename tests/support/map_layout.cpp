@@ -9,22 +9,15 @@
 #include "worlds/map/jacare.h"
 #include "worlds/map/movimentacao.h"
 
+#include <numeric>
+
 namespace varnel {
 namespace {
 
 /// Two boxes touch, for the physics, while they are this close.
 constexpr double contactSkin = 0.02;
-
-QRectF boxOf(const Collider& collider, const Node& map) {
-    const Node node = collider.node();
-    const Collider::Outline shape = collider.outline();
-    QPolygonF corners;
-    for (const Vec2 corner : shape.points)
-        corners << map.toLocal(node.toWorld(corner + collider.offset));
-    const QRectF box = corners.boundingRect();
-    const double radius = shape.radius * node.worldScale().x();
-    return box.adjusted(-radius, -radius, radius, radius);
-}
+/// The spacing of the spots where the child is stood, in map units.
+constexpr double spotSpacing = 1;
 
 QString nameOfWall(const QRectF& box) {
     return QString("the wall from x %1 to %2, y %3 to %4")
@@ -41,23 +34,16 @@ bool reactsToTaps(const Node& node) {
 /// What DetectaColisao and the markers act on when the character runs into it. The rolling rock is
 /// left out: the child dodges it by waiting, wherever it is laid.
 bool stopsWalks(const Collider& collider) {
-    const Node node = collider.node();
-    const QString name = node.name();
-    if (name.contains("pedraCai") || name == "Personagem")
-        return false;
-    return !collider.isTrigger || name.contains("Jacare") || name.contains("Limite") ||
-           name == "Queda" || name == "FalsoBalanco" || node.tag() == "fim" ||
-           node.tag() == "obstaculo";
+    using Contact = DetectaColisao::Contact;
+    const Contact contact = DetectaColisao::contactWith(collider.node());
+    return collider.node().name() != "Personagem" && contact != Contact::rock &&
+           (!collider.isTrigger || contact != Contact::none);
 }
 
 QString nameOf(const Node& node, const QRectF& box) {
     if (!node.name().isEmpty())
         return node.name();
     return node.child("Cadeado") ? "chest" : nameOfWall(box);
-}
-
-bool isRideHazard(const QString& name) {
-    return name == "Queda" || name.startsWith("Jacare");
 }
 
 QList<Vec2> pointsOf(const QVariantList& list) {
@@ -86,24 +72,20 @@ MapLayout MapLayout::ofOpenMap() {
         if (!collider->isRunning())
             continue;
         const Node node = collider->node();
-        const QRectF box = boxOf(*collider, map);
+        const QRectF box = collider->boundsIn(map);
         const Thing thing{nameOf(node, box), box};
         if (thing.name == "Personagem")
             layout.feet_ = thing.box.translated(-node.position());
         if (stopsWalks(*collider))
             layout.stoppers_ << thing;
-        if (isRideHazard(thing.name))
-            layout.rideHazards_ << thing;
         if (collider->takesTaps && reactsToTaps(node))
             layout.tapTakers_ << thing;
-        if (node.component<Didatico>() && collider->isTrigger)
-            layout.markers_ << thing;
         if (node.tag() == "fim")
             layout.goals_ << Goal{thing.name, true, layout.screenShowing(thing.box),
                                   thing.box.center(), thing.box};
         if ((collider->takesTaps && reactsToTaps(node)) || thing.name == "chest")
-            layout.goals_ << Goal{thing.name, false, layout.screenShowing(thing.box),
-                                  thing.box.center(), thing.box};
+            layout.goals_ << Goal{thing.name,         false,     layout.screenShowing(thing.box),
+                                  thing.box.center(), thing.box, bool(node.component<Jacare>())};
         // The swing is taken by walking onto its deck, where the hand shows.
         if (thing.name == "FalsoBalanco") {
             const Vec2 deck = map.toLocal(node.parent().child("swingHint").worldPosition());
@@ -150,15 +132,9 @@ QList<Vec2> MapLayout::arrivals(int screen) const {
     return places;
 }
 
-int MapLayout::bank(int screen, Vec2 point) const {
-    for (const Thing& hazard : rideHazards_)
-        if (hazard.box.intersects(view(screen)))
-            return point.x() < hazard.box.center().x() ? 1 : 2;
-    return 1;
-}
-
 MapLayout::Walk MapLayout::walk(Vec2 from, Vec2 to, const QRectF& goal) const {
-    const std::optional<double> arrival = firstTouch(from, to, goal, contactSkin);
+    const std::optional<double> arrival =
+        goal.isNull() ? std::nullopt : firstTouch(from, to, goal, contactSkin);
     Walk walk{arrival.has_value(), {}, to};
     double stop = arrival.value_or(1);
     const Thing* stopper = nullptr;
@@ -182,10 +158,7 @@ MapLayout::Walk MapLayout::walk(Vec2 from, Vec2 to, const QRectF& goal) const {
 /// How far along the walk, from 0 to 1, the feet first come within `skin` of the box.
 std::optional<double> MapLayout::firstTouch(Vec2 from, Vec2 to, const QRectF& box,
                                             double skin) const {
-    // The positions at which the feet touch the box.
-    const QRectF touching = QRectF(box.left() - feet_.right(), box.top() - feet_.bottom(),
-                                   box.width() + feet_.width(), box.height() + feet_.height())
-                                .adjusted(-skin, -skin, skin, skin);
+    const QRectF touching = this->touching(box, skin);
     // Feet that already touch get away if the first frame's step takes them out of reach.
     if (touching.contains(from))
         return touching.contains(moveTowards(from, to, frameStep_)) ? std::optional(0.0)
@@ -198,19 +171,82 @@ std::optional<double> MapLayout::firstTouch(Vec2 from, Vec2 to, const QRectF& bo
                 leave = -1;
             return;
         }
-        const auto [first, last] = std::minmax((low - start) / move, (high - start) / move);
-        enter = std::max(enter, first);
-        leave = std::min(leave, last);
+        // Named, since std::minmax would hand back references to temporaries.
+        const double atLow = (low - start) / move;
+        const double atHigh = (high - start) / move;
+        enter = std::max(enter, std::min(atLow, atHigh));
+        leave = std::min(leave, std::max(atLow, atHigh));
     };
     clip(from.x(), to.x() - from.x(), touching.left(), touching.right());
     clip(from.y(), to.y() - from.y(), touching.top(), touching.bottom());
     return enter < leave ? std::optional(enter) : std::nullopt;
 }
 
-bool MapLayout::isPlayThing(const QString& name) const {
-    const auto isNamed = [&](const Thing& thing) { return thing.name == name; };
-    return name == "chest" || std::ranges::any_of(markers_, isNamed) ||
-           std::ranges::any_of(tapTakers_, isNamed);
+bool MapLayout::isClearAt(Vec2 point) const {
+    return std::ranges::none_of(stoppers_, [&](const Thing& thing) {
+        return touching(thing.box, contactSkin).contains(point);
+    });
+}
+
+QList<QList<Vec2>> MapLayout::grounds(int screen) const {
+    const QRectF shown = view(screen);
+    const QRectF positions(shown.left() - feet_.left(), shown.top() - feet_.top(),
+                           shown.width() - feet_.width(), shown.height() - feet_.height());
+    QList<Vec2> spots;
+    for (double x = positions.left(); x <= positions.right(); x += spotSpacing)
+        for (double y = positions.top(); y <= positions.bottom(); y += spotSpacing)
+            if (isClearAt({x, y}))
+                spots << Vec2(x, y);
+    const qsizetype gridSpots = spots.size();
+    for (const Vec2 arrival : arrivals(screen))
+        if (isClearAt(arrival))
+            spots << arrival;
+
+    // Spots a step apart are of one piece when the step touches nothing.
+    QList<qsizetype> piece(spots.size());
+    std::iota(piece.begin(), piece.end(), 0);
+    const std::function<qsizetype(qsizetype)> root = [&](qsizetype spot) {
+        return piece[spot] == spot ? spot : piece[spot] = root(piece[spot]);
+    };
+    for (qsizetype a = 0; a < spots.size(); ++a) {
+        for (qsizetype b = a + 1; b < spots.size(); ++b) {
+            // An arrival lies off the grid: it joins the spots about it.
+            const double reach = spotSpacing * (b < gridSpots ? 1.01 : 1.5);
+            if (distance(spots[a], spots[b]) > reach)
+                continue;
+            if (const Walk step = walk(spots[a], spots[b], {}); step.stoppedBy.isEmpty())
+                piece[root(a)] = root(b);
+        }
+    }
+    QMap<qsizetype, QList<Vec2>> pieces;
+    QSet<qsizetype> entered;
+    for (qsizetype spot = 0; spot < spots.size(); ++spot) {
+        pieces[root(spot)] << spots[spot];
+        if (spot >= gridSpots)
+            entered << root(spot);
+    }
+    QList<QList<Vec2>> grounds;
+    for (const qsizetype arrivedAt : std::as_const(entered))
+        grounds << pieces[arrivedAt];
+    return grounds;
+}
+
+bool MapLayout::borders(const QList<Vec2>& ground, const Goal& goal) const {
+    // A spot beside the goal's edge lies within a diagonal step of it, and the point tapped lies
+    // at that edge: the far side of the gorge is on the swing's edge but not where it is taken.
+    constexpr double step = spotSpacing * 1.5;
+    constexpr double reach = spotSpacing * 2.5;
+    return std::ranges::any_of(ground, [&](Vec2 spot) {
+        const Walk walk = this->walk(spot, goal.tapPoint, goal.box);
+        return walk.arrived && distance(spot, walk.end) <= step &&
+               distance(spot, goal.tapPoint) <= reach;
+    });
+}
+
+QRectF MapLayout::touching(const QRectF& box, double skin) const {
+    return QRectF(box.left() - feet_.right(), box.top() - feet_.bottom(),
+                  box.width() + feet_.width(), box.height() + feet_.height())
+        .adjusted(-skin, -skin, skin, skin);
 }
 
 QStringList MapLayout::takersAt(Vec2 point) const {

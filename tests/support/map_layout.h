@@ -29,6 +29,8 @@ public:
         Vec2 tapPoint;
         /// What the feet must touch.
         QRectF box;
+        /// A tap on it carries the child across rather than walking it.
+        bool isRide = false;
     };
 
     /// How a straight walk ends: on reaching its goal, or at the first thing it touches before.
@@ -51,23 +53,27 @@ public:
 
     /// Where the character stands on arriving at the screen, from either side or from a ride.
     QList<Vec2> arrivals(int screen) const;
-    /// 1 or 2 on a screen that a ride crosses, by the side of its hazard; 1 elsewhere.
-    int bank(int screen, Vec2 point) const;
+    /// The pieces of ground of a screen that hold an arrival, as the spots where the child can
+    /// stand: a spot every map unit where the feet touch nothing, and the arrivals. A straight step
+    /// between two neighbouring spots of a piece touches nothing.
+    QList<QList<Vec2>> grounds(int screen) const;
+    /// The goal lies at the edge of the piece of ground: a straight step from a spot of it
+    /// reaches the goal.
+    bool borders(const QList<Vec2>& ground, const Goal& goal) const;
 
     const QList<Goal>& goals() const { return goals_; }
     /// The signs of the markers, the props and the ferry: each acts on a tap of its own.
     const QList<Thing>& tapTakers() const { return tapTakers_; }
-    /// The signs of the markers. Only a sign's post stops the child.
-    const QList<Thing>& markers() const { return markers_; }
-    /// A marker's post, a prop or the chest: what the child plays with, rather than the land.
-    bool isPlayThing(const QString& name) const;
 
-    /// The character walking straight from `from` until its feet touch `goal`.
+    /// The character walking straight from `from` until its feet touch `goal`, if there is one.
     Walk walk(Vec2 from, Vec2 to, const QRectF& goal) const;
     /// Those of tapTakers() that a tap at the point reaches.
     QStringList takersAt(Vec2 point) const;
 
 private:
+    /// The positions at which the feet come within `skin` of the box.
+    QRectF touching(const QRectF& box, double skin) const;
+    bool isClearAt(Vec2 point) const;
     std::optional<double> firstTouch(Vec2 from, Vec2 to, const QRectF& box, double skin) const;
 
     QList<Vec2> mapPositions_;
@@ -80,9 +86,7 @@ private:
     double frameStep_ = 0;
 
     QList<Thing> stoppers_;
-    QList<Thing> rideHazards_;
     QList<Thing> tapTakers_;
-    QList<Thing> markers_;
     QList<Goal> goals_;
 };
 

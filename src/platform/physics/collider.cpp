@@ -23,6 +23,15 @@ bool Collider::covers(Vec2 point) const {
                                     : shape.points.containsPoint(point, Qt::WindingFill);
 }
 
+QRectF Collider::boundsIn(const Node& frame) const {
+    const Outline shape = outline();
+    QPolygonF corners;
+    for (const Vec2 corner : shape.points)
+        corners << frame.toLocal(node().toWorld(corner + offset));
+    const double radius = shape.radius * node().worldScale().x();
+    return corners.boundingRect().adjusted(-radius, -radius, radius, radius);
+}
+
 Collider::Outline BoxCollider::outline() const {
     const double x = extent().width() / 2;
     const double y = extent().height() / 2;

@@ -34,6 +34,8 @@ public:
     }
 
     virtual Outline outline() const = 0;
+    /// The box around the shape, in the axes of `frame`.
+    QRectF boundsIn(const Node& frame) const;
 
 protected:
     void onEnable() override;

@@ -36,21 +36,23 @@ Scene {
             Walls {}
             Markers {}
 
-            Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); isWayClear: bridge.visible }
-            Exit { number: 2; at: Qt.point(-1, 7.4); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth }
-            Exit { number: 3; at: Qt.point(7.6, 17.9); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth }
+            // How far each crossing reaches out of the trees is part of the layout of parts/Walls.qml:
+            // the first begins at the near bank of the stream, and the boulder, the ox and the thorns
+            // stand across the way on, from side to side.
+            Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); before: 4.4; isWayClear: bridge.visible }
+            Exit { number: 2; at: Qt.point(-1, 7.4); heading: Qt.point(0, 1); before: forestDepth; after: 2.9 }
+            Exit { number: 3; at: Qt.point(7.6, 17.9); heading: Qt.point(0, 1); before: 2.95; after: forestDepth }
             Exit { number: 4; at: Qt.point(21.8, 17.9); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: contacts.lado === 2 }
-            Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: !boulder.visible }
+            Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; across: 2.2; isWayClear: !boulder.visible }
             Exit { number: 6; at: Qt.point(32.5, 2); heading: Qt.point(1, 0); isWayClear: ferry.jacare.lado === 2 }
-            // Reaching down to the stumps' gap, so that the way on is straight once the ox is fed.
-            Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: 5; after: forestDepth; isWayClear: !ox.visible }
-            Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: forestDepth; after: forestDepth; isWayClear: !thorns.visible }
+            Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: 3.92; after: 3.4; across: 2.2; isWayClear: !ox.visible }
+            Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: 2.6; after: 2.4; isWayClear: !thorns.visible }
 
-            // Screen 0: a bridge to build.
+            // Screen 0: a bridge to build over the stream at the edge of the screen.
             Item {
                 id: bridgeSite
                 objectName: "bridgeSite"
-                Node.position: Qt.point(-20, 1.5)
+                Node.position: Qt.point(-16.6, 1.5)
                 width: 256
                 height: 160
 
@@ -61,7 +63,8 @@ Scene {
                 BoxCollider { isTrigger: true }
             }
 
-            Obstacle { objectName: "colisorCaminho"; edges: [-22, -18.4, 0, 3] }
+            // The bank before the bridge is built: deep enough that pushing at it never reaches the crossing.
+            Obstacle { objectName: "colisorCaminho"; edges: [-19.8, -18.2, -4, 9] }
 
             // Screen 2: a rock rolls across the trail.
             Picture {
@@ -78,21 +81,22 @@ Scene {
             // Screen 3: the gorge.
             Swing { side: contacts.lado }
 
-            // Screen 4: a boulder to wave away.
+            // Screen 4: a boulder to wave away, across the way on.
             Picture {
                 id: boulder
                 objectName: "boulder"
                 Node.tag: "obstaculo"
-                Node.position: Qt.point(18.6, 12.9)
+                Node.position: Qt.point(15.8, 9.9)
                 source: "map/props/boulder"
 
-                BoxCollider {}
+                // Its foot, low enough that the signs beyond it are seen over it.
+                BoxCollider { size: Qt.size(5.4, 1.56); offset: Qt.point(-0.2, -0.72) }
             }
 
             Picture {
                 id: burst
                 Node.active: false
-                Node.position: Qt.point(18.6, 12.9)
+                Node.position: Qt.point(15.8, 9.9)
                 source: "map/props/burst"
 
                 NumberAnimation on scale { running: burst.visible; from: 0.2; to: 1.15; duration: 900; easing.type: Easing.OutElastic }
@@ -101,61 +105,61 @@ Scene {
             // Screen 5: the river.
             Ferry { id: ferry; character: child }
 
-            // Screen 6: a hungry ox in the way.
+            // Screen 6: a hungry ox stands in the way on, from one side of it to the other.
             Picture {
                 id: ox
                 objectName: "ox"
                 Node.tag: "obstaculo"
-                Node.position: Qt.point(43, 2)
+                Node.position: Qt.point(48.3, 4.7)
                 source: "map/props/ox"
 
                 Picture { x: -96; y: -92; source: "map/props/thought" }
-                BoxCollider { size: Qt.size(3, 3) }
+                BoxCollider { size: Qt.size(5.6, 3) }
             }
 
             Picture {
                 id: fedOx
                 Node.active: false
-                Node.position: Qt.point(45.7, -0.2)
+                Node.position: Qt.point(44.4, 3.2)
                 source: "map/props/ox_happy"
 
                 NumberAnimation on scale { running: fedOx.visible; from: 0.5; to: 1; duration: 900; easing.type: Easing.OutElastic }
             }
 
-            // Screen 7: dry thorns to water.
+            // Screen 7: dry thorns to water, across the way on.
             Picture {
                 id: thorns
                 objectName: "thorns"
                 Node.tag: "obstaculo"
-                Node.position: Qt.point(44.6, 12.6)
+                Node.position: Qt.point(39.5, 16.45)
                 source: "map/props/thorns"
 
-                BoxCollider {}
+                BoxCollider { size: Qt.size(6.2, 3.25) }
             }
 
             Picture {
                 id: flowers
                 objectName: "flowers"
                 Node.active: false
-                Node.position: Qt.point(44.6, 13.4)
+                Node.position: Qt.point(39.5, 17.2)
                 source: "map/props/flower_arch"
 
                 NumberAnimation on scale { running: flowers.visible; from: 0.3; to: 1; duration: 900; easing.type: Easing.OutBack }
             }
 
             // Screen 8: the castle.
-            Treasure { id: treasure; Node.position: Qt.point(44, 24.4); onTapped: events.CadeadoErr() }
+            Treasure { id: treasure; Node.position: Qt.point(37.6, 24.3); onTapped: events.CadeadoErr() }
 
             Picture {
                 objectName: "podium"
                 Node.tag: "fim"
-                Node.position: Qt.point(48.5, 23.2)
+                Node.position: Qt.point(48.5, 23.85)
                 source: "map/props/podium"
 
                 BoxCollider { isTrigger: true; size: Qt.size(1.6, 0.6) }
             }
 
-            TapHint { visible: !celebration.visible; Node.position: Qt.point(48.7, 23) }
+            TapHint { visible: !celebration.visible; Node.position: Qt.point(48.7, 23.65) }
 
             Item {
                 id: child
@@ -189,15 +193,15 @@ Scene {
                     // Forward and back arrival of each screen: clear of the crossings, and in line
                     // with the gaps in the way, so that one tap on either arrow leads on.
                     posicoesParaPersonagem: [
-                        Qt.point(-29, 1.7), Qt.point(-16.8, 1.5),
+                        Qt.point(-29, 1.7), Qt.point(-19.8, 1.5),
                         Qt.point(-12.2, 1.4), Qt.point(-1, 4.4),
-                        Qt.point(0, 10.3), Qt.point(6.9, 15),
-                        Qt.point(7, 20.6), Qt.point(21, 20.6),
-                        Qt.point(20.7, 15.2), Qt.point(15.9, 10),
+                        Qt.point(-0.4, 11.2), Qt.point(7, 14),
+                        Qt.point(7, 21.3), Qt.point(21, 21.3),
+                        Qt.point(20.7, 15.2), Qt.point(15.9, 10.6),
                         Qt.point(15.9, 4.5), Qt.point(30.1, 2.4),
                         Qt.point(34.9, 1.6), Qt.point(47, 1.5),
-                        Qt.point(48.2, 10.1), Qt.point(40.2, 15.3),
-                        Qt.point(39.7, 20.6), Qt.point(39.7, 20.6),
+                        Qt.point(48.3, 11.6), Qt.point(40.2, 14.2),
+                        Qt.point(39.7, 21.2), Qt.point(39.7, 21.2),
                     ]
                 }
             }
@@ -207,23 +211,23 @@ Scene {
                 id: pile
 
                 Prop { objectName: "planks"; controle: events; event: 1; target: bridgeSite; source: "map/props/planks"; Node.position: Qt.point(-24.4, -0.3) }
-                DragHint { id: planksHint; source: "map/props/planks"; from: Qt.point(-24.4, -0.3); to: Qt.point(-20, 1.5) }
+                DragHint { id: planksHint; source: "map/props/planks"; from: Qt.point(-24.4, -0.3); to: Qt.point(-16.6, 1.5) }
             }
 
             Item {
                 id: wand
 
-                Prop { objectName: "wand"; controle: events; event: 3; target: boulder; source: "map/props/wand"; Node.position: Qt.point(21.8, 10.9) }
-                DragHint { id: wandHint; source: "map/props/wand"; from: Qt.point(21.8, 10.9); to: Qt.point(18.6, 12.6) }
+                Prop { objectName: "wand"; controle: events; event: 3; target: boulder; source: "map/props/wand"; Node.position: Qt.point(20.4, 13.2) }
+                DragHint { id: wandHint; source: "map/props/wand"; from: Qt.point(20.4, 13.2); to: Qt.point(15.8, 9.9) }
             }
 
             Bale { id: firstBale; Node.position: Qt.point(37.6, 3.3) }
             Bale { id: secondBale; Node.position: Qt.point(38.8, -0.3) }
             Bale { id: thirdBale; Node.position: Qt.point(40.9, -0.5) }
-            DragHint { id: hayHint; source: "map/props/hay"; from: Qt.point(38.8, -0.3); to: Qt.point(42.2, 1.8) }
+            DragHint { id: hayHint; source: "map/props/hay"; from: Qt.point(38.8, -0.3); to: Qt.point(48.3, 4.4) }
 
-            Prop { id: can; objectName: "wateringCan"; controle: events; event: 5; target: thorns; source: "map/props/watering_can"; Node.position: Qt.point(51.6, 9.8) }
-            DragHint { id: canHint; source: "map/props/watering_can"; from: Qt.point(51.6, 9.8); to: Qt.point(44.8, 12.6) }
+            Prop { id: can; objectName: "wateringCan"; controle: events; event: 5; target: thorns; source: "map/props/watering_can"; Node.position: Qt.point(46.4, 12.4) }
+            DragHint { id: canHint; source: "map/props/watering_can"; from: Qt.point(46.4, 12.4); to: Qt.point(39.5, 15.9) }
 
             Celebration { id: celebration; Node.active: false; Node.position: Qt.point(45, 23.5) }
         }

@@ -41,26 +41,43 @@ void DetectaColisao::onStart() {
         bloquearClick->LoadLista();
 }
 
+DetectaColisao::Contact DetectaColisao::contactWith(const Node& other) {
+    const QString name = other.name();
+    if (name.contains("pedraCai"))
+        return Contact::rock;
+    if (name.contains("Jacare"))
+        return Contact::alligator;
+    if (name.contains("Limite"))
+        return Contact::border;
+    if (other.tag() == "fim")
+        return Contact::end;
+    if (name == "Queda")
+        return Contact::fall;
+    if (name == "FalsoBalanco")
+        return Contact::swing;
+    if (other.tag() == "obstaculo")
+        return Contact::obstacle;
+    return Contact::none;
+}
+
 void DetectaColisao::touch(const Node& other) {
     if (!movimentacao::liberaMovimento)
         return;
-    const QString name = other.name();
-    if (name.contains("pedraCai")) {
+    switch (contactWith(other)) {
+    case Contact::rock:
         tween::scale(node(), {0, 0}, vanishSeconds);
         start(reinicia());
-    } else if (name.contains("Jacare")) {
-        meetAlligator();
-    } else if (name.contains("Limite")) {
-        crossBorder(other);
-    } else if (other.tag() == "fim") {
-        reachEnd();
-    } else if (name == "Queda") {
+        break;
+    case Contact::alligator: meetAlligator(); break;
+    case Contact::border: crossBorder(other); break;
+    case Contact::end: reachEnd(); break;
+    case Contact::fall:
         tween::position(node(), node().position() + fallOffset, vanishSeconds);
         start(reinicia());
-    } else if (name == "FalsoBalanco") {
-        swing(other);
-    } else if (other.tag() == "obstaculo") {
-        movimentacao::ParaCaminhada = true;
+        break;
+    case Contact::swing: swing(other); break;
+    case Contact::obstacle: movimentacao::ParaCaminhada = true; break;
+    case Contact::none: break;
     }
 }
 

@@ -35,6 +35,10 @@ public:
     int paraTirar = 0;
     Link<BloquearClick> bloquearClick;
 
+    /// What the character sets off by touching something.
+    enum class Contact { none, rock, alligator, border, end, fall, swing, obstacle };
+    static Contact contactWith(const Node& other);
+
     /// Scrolls to a screen as if it were entered going forward.
     void enterScreen(int screen);
 

@@ -18,7 +18,8 @@ Item {
     property real before: 0.9
     property real after: 0.9
 
-    readonly property real across: heading.x ? 4 : 2.6
+    // Half the width of the crossing.
+    property real across: heading.x ? 4 : 2.6
     // Each arrow sits just inside the crossing, on its own screen.
     readonly property real arrowInset: 0.45
 

@@ -3,24 +3,24 @@ import Varnel
 import Varnel.Theme
 
 // The signs of the activities in the order of the trail: Challenge 1, Dictation 1, Challenge 2...
-// Each stands aside from the straight walks between the arrivals, the arrows, the props and the
-// other signs, and about level with or below the places that the child comes to it from, so that
-// a walk on from beside it leads away from its post.
+// Each stands at an edge of its screen's open ground with the foot of its post in the trees or the
+// bank, so that it stands in no walk to anything else, and its board reaches over the ground,
+// where a walk to it touches the board before anything else.
 Item {
     Repeater {
         model: [
-            [-27.8, 0.6], [-16.6, 4.28],
-            [-12, 5.88], [-7.4, -0.1],
-            [-3.4, 0.4], [1.8, 1.08],
-            [-3.8, 10.0], [9.0, 13.8],
-            [8.6, 10.2], [5.8, 25.48],
-            [20, 26.68], [21.8, 14.18],
-            [14.8, 11.38], [15.2, 0.68],
-            [29.6, 5.68], [33.9, -0.5],
-            [44.8, 4.68], [48.8, -0.12],
-            [49, 11.38], [43, 15.58],
-            [39.2, 14.18], [38.1, 23.9],
-            [37.6, 20.8], [52, 21.27],
+            [-27.8, -0.7], [-21.6, -0.7],
+            [-10.8, 1], [-6.6, 1],
+            [-2.4, 1], [1.8, 1],
+            [-5.85, 13.4], [-5.6, 10.97],
+            [9.65, 11.7], [9.5, 20.23],
+            [16.75, 20.23], [22.4, 10.05],
+            [20.8, 10], [15.6, -0.7],
+            [28.6, -0.7], [35, -0.7],
+            [44, -0.7], [48.6, -0.7],
+            [43.6, 10.85], [40.6, 10.85],
+            [37.6, 10.85], [44.2, 20.35],
+            [47.6, 20.35], [53.65, 21.8],
         ]
 
         Picture {

@@ -15,7 +15,7 @@ Picture {
     height: 160
     Node.tag: "obstaculo"
 
-    BoxCollider { size: Qt.size(2.2, 1.2); offset: Qt.point(0, -0.5); takesTaps: false }
+    BoxCollider { size: Qt.size(2.2, 0.6); offset: Qt.point(0, -0.8); takesTaps: false }
 
     Picture {
         id: closed
