@@ -34,8 +34,9 @@ SCENE_TYPE(LigaDesligaObstaculos)
 SCENE_TYPE(trampolim)
 SCENE_TYPE(Earshot)
 
-void Canhao::onStart() {
-    start(keepFiring());
+void Canhao::onTriggerEnter(Collider& other) {
+    if (tags::isPlayer(other) && !std::exchange(hasSeen, true))
+        start(keepFiring());
 }
 
 void Canhao::onTriggerExit(Collider& other) {
@@ -87,6 +88,11 @@ Routine danca::keepHopping() {
 
 void Roda::onCreate() {
     posiInicial = node().worldPosition();
+}
+
+void Roda::onEnable() {
+    if (auto* body = node().component<Body>())
+        body->velocity = {-speed, 0};
 }
 
 void Roda::onTriggerEnter(Collider& other) {

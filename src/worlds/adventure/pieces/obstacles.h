@@ -6,7 +6,8 @@ namespace varnel {
 
 class AudioSource;
 
-/// A cannon that fires to the left until the character has left its trigger area.
+/// A cannon that fires to the left from when the character enters its trigger area until it has
+/// left it, so that its shots meet a character that comes the same way at the same places.
 class Canhao : public Component {
     Q_OBJECT
 
@@ -21,13 +22,14 @@ public:
     static constexpr double velocidade = 300.5;
 
 protected:
-    void onStart() override;
+    void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
 private:
     Routine keepFiring();
     Node fire();
 
+    bool hasSeen = false;
     bool isFiring = true;
 };
 
@@ -52,12 +54,18 @@ private:
     Vec2 posIni;
 };
 
-/// A rolling wheel that jumps back to its start when it meets a "colisor".
+/// A rolling wheel that jumps back to its start when it meets a "colisor". It sets off to the left
+/// when it is enabled.
 class Roda : public Component {
     Q_OBJECT
 
+public:
+    /// World units a second.
+    SCENE_VALUE(double, speed, 4.5)
+
 protected:
     void onCreate() override;
+    void onEnable() override;
     void onTriggerEnter(Collider& other) override;
 
 private:
