@@ -83,7 +83,7 @@ TEST_P(ShippedStage, EveryTapThatTheStageRequiresHasAFairWindow) {
 }
 
 TEST_P(ShippedStage, AChildALittleOffOnEveryTapStillFinishes) {
-    constexpr int runs = 24;
+    constexpr int runs = 40;
     constexpr unsigned seed = 20;
     for (const ShiftedRun& run : playShiftedRuns(app, GetParam(), runs, {}, seed))
         EXPECT_TRUE(run.isFinished)
