@@ -62,17 +62,15 @@ TEST_F(Pieces, EachTweenedPieceIsWhereItsSettingsPutIt) {
     }
 }
 
-TEST_F(Pieces, ACannonFiresEveryThreeSecondsFromWhenTheCharacterComesUntilItHasLeft) {
+TEST_F(Pieces, ACannonFiresEveryThreeSecondsUntilTheCharacterHasLeft) {
     const Node cannon = load(R"(BoxCollider { size: Qt.size(4, 4); isTrigger: true }
         Canhao { tiro: "Cannonball"; explosao: "MuzzleFlash"; posiTiro: breech; posiExplosao: muzzle }
         AudioSource { clip: "Sons/Efeitos/cannon" } Item { id: breech } Item { id: muzzle })");
     app.wait(4);
-    EXPECT_THAT(cannon.child(0).children(), IsEmpty());
-
-    visit("Player", {2, 11});
-    app.wait(3.9);
     ASSERT_THAT(cannon.child(0).children(), SizeIs(1));
     EXPECT_NEAR(cannon.child(0).child(0).position().x(), -6, 0.3);
+
+    visit("Player", {2, 11});
     visit("Player", {20, 11});
     app.wait(10);
     EXPECT_THAT(app.sounds().filter("cannon"), SizeIs(2));

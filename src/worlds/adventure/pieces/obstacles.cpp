@@ -34,9 +34,8 @@ SCENE_TYPE(LigaDesligaObstaculos)
 SCENE_TYPE(trampolim)
 SCENE_TYPE(Earshot)
 
-void Canhao::onTriggerEnter(Collider& other) {
-    if (tags::isPlayer(other) && !std::exchange(hasSeen, true))
-        start(keepFiring());
+void Canhao::onStart() {
+    start(keepFiring());
 }
 
 void Canhao::onTriggerExit(Collider& other) {

@@ -6,8 +6,7 @@ namespace varnel {
 
 class AudioSource;
 
-/// A cannon that fires to the left from when the character enters its trigger area until it has
-/// left it, so that its shots meet a character that comes the same way at the same places.
+/// A cannon that fires to the left until the character has left its trigger area.
 class Canhao : public Component {
     Q_OBJECT
 
@@ -22,14 +21,13 @@ public:
     static constexpr double velocidade = 300.5;
 
 protected:
-    void onTriggerEnter(Collider& other) override;
+    void onStart() override;
     void onTriggerExit(Collider& other) override;
 
 private:
     Routine keepFiring();
     Node fire();
 
-    bool hasSeen = false;
     bool isFiring = true;
 };
 

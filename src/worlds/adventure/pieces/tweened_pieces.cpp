@@ -76,7 +76,7 @@ void plataformaMovimento::onCreate() {
     highest_ = node().worldPosition();
 }
 
-void plataformaMovimento::onEnable() {
+void plataformaMovimento::onStart() {
     tween::position(node(), highest_ - Vec2(0, platformTravel), tempo)
         .delay(delay)
         .ease(easeNamed(Ease))

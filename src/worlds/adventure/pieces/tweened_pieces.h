@@ -121,8 +121,8 @@ private:
     Posicao* record() { return &posicao; }
 };
 
-/// A platform that sinks and rises for ever from when it is enabled. Its parent must stand at the
-/// world's origin.
+/// A platform that sinks and rises for ever from the first frame it runs. Its parent must stand at
+/// the world's origin.
 class plataformaMovimento : public Component {
     Q_OBJECT
 
@@ -138,7 +138,7 @@ public:
 
 protected:
     void onCreate() override;
-    void onEnable() override;
+    void onStart() override;
 
 private:
     Vec2 highest_;
