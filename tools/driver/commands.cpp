@@ -1,6 +1,7 @@
 #include "driver/commands.h"
 
 #include "driver/driver.h"
+#include "driver/shifted_runs.h"
 #include "driver/tap_windows.h"
 #include "platform/storage/prefs.h"
 #include "progress/property.h"
@@ -95,6 +96,25 @@ QVariant tapWindows(Driver& app, In in) {
         {"stage", stage}, {"narrowest", least ? described(*least) : QVariant()}, {"windows", all}};
 }
 
+/// ["shiftedRuns", stage, count, seed]: plays the stage that many times with every tap a tenth of a
+/// second off either way, and lists the runs that do not finish.
+QVariant shiftedRuns(Driver& app, In in) {
+    const int stage = stageNumber(in.number(1));
+    const QList<ShiftedRun> runs = playShiftedRuns(app, stage, static_cast<int>(in.number(2)), {},
+                                                   static_cast<unsigned>(in.number(3)));
+    QVariantList failed;
+    for (const ShiftedRun& run : runs)
+        if (!run.isFinished)
+            failed.append(QVariantMap{{"x", run.x},
+                                      {"setOffSeconds", run.setOffSeconds},
+                                      {"gateSeconds", run.gateSeconds},
+                                      {"recording", run.recording}});
+    return QVariantMap{{"stage", stage},
+                       {"runs", runs.size()},
+                       {"finished", runs.size() - failed.size()},
+                       {"failed", failed}};
+}
+
 // clang-format off
 const QHash<QString, Action> actions{
     {"wait",    [](Driver& app, In in) { app.wait(in.number(1)); }},
@@ -122,6 +142,7 @@ const QHash<QString, Query> queries{
     {"pref",   [](Driver&, In in)     { return prefs::value(in.text(1)); }},
     {"nodes",  listNodes},
     {"tapWindows", tapWindows},
+    {"shiftedRuns", shiftedRuns},
 };
 // clang-format on
 

@@ -1,6 +1,8 @@
 #include "driver/recorded_run.h"
 
 #include "platform/time/clock.h"
+#include "worlds/adventure/pieces/obstacles.h"
+#include "worlds/adventure/scenery/scenery_template.h"
 
 #include <QFile>
 
@@ -18,15 +20,43 @@ double characterX() {
 } // namespace
 
 RecordedRun::RecordedRun(Driver& app, const QString& recording)
-    : frame([&app] { app.frame(); }), app_(app) {
+    : frame([&app] { app.frame(); }), app_(app), cues_(cuesOf(recording)) {}
+
+QList<RecordedRun::Cue> RecordedRun::cuesOf(const QString& recording) {
+    QList<Cue> cues;
     for (const QString& line : recording.split('\n')) {
         const QStringList words = line.section('#', 0, 0).split(' ', Qt::SkipEmptyParts);
         if (words.size() >= 2 && (words[0] == "jump" || words[0] == "stop"))
-            cues_.append({words.join(' '), words[0] == "stop", words[1].toDouble(),
-                          words.value(2).toDouble()});
+            cues.append({words.join(' '), words[0] == "stop", words[1].toDouble(),
+                         words.value(2).toDouble()});
         else if (!words.isEmpty())
             throw DriverError("Not a cue: " + line);
     }
+    return cues;
+}
+
+bool RecordedRun::playThrough(Driver& app, int stage) {
+    const QString scene = QString("faseA%1").arg(stage);
+    // Every part is built once, with what its cannons fire, so that a run that misses a tap has
+    // met all the stage's pieces.
+    app.load(scene);
+    const Node parts = Node::find("CenarioInstanciado");
+    for (int part = 1; const auto built = SceneryTemplate::load(SceneryTemplate::path(part, stage));
+         ++part) {
+        const Node root = built->instantiate(parts);
+        for (const Canhao* cannon : root.componentsBelow<Canhao>())
+            for (const QString& made : {cannon->tiro, cannon->explosao})
+                instantiate(made, parts).destroy();
+        root.destroy();
+    }
+    app.frame();
+    app.load(scene);
+    RecordedRun run(app, ofStage(stage));
+    run.play();
+    if (app.sees("btFechaDicCha"))
+        app.tap("btFechaDicCha");
+    run.play();
+    return app.sees("telaNewRecord");
 }
 
 QString RecordedRun::ofStage(int stage) {

@@ -23,6 +23,11 @@ public:
 
     /// The recording in tests/journeys/runs/, which collects every star of the stage.
     static QString ofStage(int stage);
+    /// Throws on a line that is not a cue.
+    static QList<Cue> cuesOf(const QString& recording);
+    /// Loads the stage and plays its recording through the checkpoint's gate as far as it gets.
+    /// True when it finishes.
+    static bool playThrough(Driver& app, int stage);
 
     /// Steps the app. A caller may put in one that also draws, measures or checks.
     std::function<void()> frame;

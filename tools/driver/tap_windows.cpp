@@ -1,14 +1,12 @@
 #include "driver/tap_windows.h"
 
+#include "driver/app_copy.h"
+
 #include "platform/physics/collider.h"
 #include "platform/storage/files.h"
 #include "worlds/adventure/character/player.h"
 #include "worlds/adventure/scenery/stage_layout.h"
 #include "worlds/adventure/script_geral_adv.h"
-
-#include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace varnel {
 
@@ -24,8 +22,6 @@ constexpr double sameGround = 0.5;
 constexpr double landingSeconds = 2;
 /// What a try is given beyond the time it takes to run to its goal.
 constexpr double spareSeconds = 10;
-/// A copy of the app that has not answered by then has hung.
-constexpr unsigned hungSeconds = 120;
 /// How far before a checkpoint or the finish a try ends: the copy then writes no record.
 constexpr double shortOfHalt = 0.5;
 
@@ -41,67 +37,7 @@ struct Change {
     int frames = 0; ///< Later, for `shifted`
 };
 
-/// Runs `work` in a copy of this process, whose answer comes back through a pipe.
-class Copy {
-public:
-    explicit Copy(const std::function<Outcome()>& work) {
-        int ends[2];
-        if (pipe(ends) != 0)
-            throw DriverError("No pipe to a copy of the app");
-        std::fflush(nullptr);
-        pid_ = fork();
-        if (pid_ < 0)
-            throw DriverError("The app could not be copied");
-        if (pid_ == 0) {
-            close(ends[0]);
-            alarm(hungSeconds);
-            Outcome outcome;
-            try {
-                outcome = work();
-            } catch (const DriverError&) {
-                outcome.isThrough = false;
-            }
-            const bool isSent = write(ends[1], &outcome, sizeof outcome) == sizeof outcome;
-            _exit(isSent ? 0 : 1);
-        }
-        close(ends[1]);
-        answer_ = ends[0];
-    }
-
-    Copy(const Copy&) = delete;
-    Copy& operator=(const Copy&) = delete;
-
-    ~Copy() {
-        close(answer_);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    Outcome outcome() const {
-        Outcome outcome;
-        if (read(answer_, &outcome, sizeof outcome) != sizeof outcome)
-            throw DriverError("A copy of the app ended without an answer");
-        return outcome;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int answer_ = -1;
-};
-
-QList<double> haltsOf(int stage) {
-    QString error;
-    const QString file = QString("content/stages/stage%1.txt").arg(stage);
-    const std::optional<StageLayout> layout =
-        StageLayout::parse(QString::fromUtf8(resources::read(file).value_or("")), error);
-    if (!layout)
-        throw DriverError(file + " cannot be read. " + error);
-    QList<double> halts;
-    for (const StageLayout::Part& part : layout->parts)
-        for (const StageLayout::Piece& piece : part.pieces)
-            if (piece.kind == "checkpoint" || piece.kind == "finish")
-                halts.append(piece.position.x());
-    return halts;
-}
+using Copy = AppCopy<Outcome>;
 
 class Measurement {
 public:
@@ -118,11 +54,17 @@ public:
             const Cue& cue = cues[index];
             const double next = index + 1 < cues.size() ? cues[index + 1].x : qInf();
             approach(cue);
-            if (std::optional<TapWindow> window =
-                    windowOf(cue, goalAfter(cue, next), enoughSeconds))
-                windows.append(*window);
-            while (!run_.perform(cue))
-                resume();
+            const std::optional<Measured> measured =
+                windowOf(cue, goalAfter(cue, next), enoughSeconds);
+            if (measured)
+                windows.append(measured->window);
+            // A recorded tap that misses is played at the middle of its window, so that the
+            // taps after it are measured on a run that gets there.
+            if (measured && !measured->window.holdsRecordedMoment())
+                tap(cue, {Change::shifted, measured->window.middle()}, measured->framesToTap);
+            else
+                while (!run_.perform(cue))
+                    resume();
         }
         return windows;
     }
@@ -157,17 +99,20 @@ private:
         run_.setOff();
     }
 
-    std::optional<TapWindow> windowOf(const Cue& cue, double goal, double enoughSeconds) {
-        const Outcome recorded = Copy([&] { return attempt(cue, goal, {}); }).outcome();
-        if (!recorded.isThrough)
-            throw DriverError("The recorded run does not get through at " + cue.line);
-        const auto isThrough = [&](const Outcome& outcome) {
-            return outcome.isThrough && std::abs(outcome.height - recorded.height) < sameGround;
-        };
+    struct Measured {
+        TapWindow window;
+        int framesToTap = 0; ///< From the start of the approach, as recorded
+    };
+
+    std::optional<Measured> windowOf(const Cue& cue, double goal, double enoughSeconds) {
+        const Outcome recorded = Copy([&] { return attempt(cue, goal, {}); }, {}).answer();
         // A stop is always measured: it is where the run waits for something that moves.
-        if (!cue.isStop &&
-            isThrough(Copy([&] { return attempt(cue, goal, {Change::noTap}); }).outcome()))
-            return std::nullopt;
+        if (recorded.isThrough && !cue.isStop) {
+            const Outcome untapped =
+                Copy([&] { return attempt(cue, goal, {Change::noTap}); }, {}).answer();
+            if (untapped.isThrough && std::abs(untapped.height - recorded.height) < sameGround)
+                return std::nullopt;
+        }
 
         const int waitFrames = std::lround(cue.seconds * framesPerSecond);
         const int soonest =
@@ -177,7 +122,23 @@ private:
                 return attempt(cue, goal, {Change::shifted, frames}, recorded.framesToTap);
             };
         };
-        TapWindow window{cue.line};
+        // A recorded tap that misses is measured from the nearest moment that gets through.
+        int found = 0;
+        Outcome reference = recorded;
+        for (int away = 1; !reference.isThrough && away <= reachFrames; ++away)
+            for (const int frames : {away, -away}) {
+                if (reference.isThrough || frames < soonest)
+                    continue;
+                reference = Copy(shiftedBy(frames), Outcome{}).answer();
+                found = frames;
+            }
+        if (!reference.isThrough)
+            throw DriverError("No moment gets through at " + cue.line);
+        const auto isThrough = [&](const Outcome& outcome) {
+            return outcome.isThrough && std::abs(outcome.height - reference.height) < sameGround;
+        };
+
+        TapWindow window{cue.line, found, found};
         bool soonerFails = false;
         bool laterFails = false;
         while (window.seconds() < enoughSeconds) {
@@ -189,20 +150,37 @@ private:
             std::optional<Copy> sooner;
             std::optional<Copy> afterwards;
             if (triesSooner)
-                sooner.emplace(shiftedBy(window.earliest - 1));
+                sooner.emplace(shiftedBy(window.earliest - 1), Outcome{});
             if (triesLater)
-                afterwards.emplace(shiftedBy(window.latest + 1));
-            if (sooner && isThrough(sooner->outcome()))
+                afterwards.emplace(shiftedBy(window.latest + 1), Outcome{});
+            if (sooner && isThrough(sooner->answer()))
                 --window.earliest;
             else
                 soonerFails = soonerFails || triesSooner;
-            if (afterwards && isThrough(afterwards->outcome()))
+            if (afterwards && isThrough(afterwards->answer()))
                 ++window.latest;
             else
                 laterFails = laterFails || triesLater;
         }
         window.isCut = !soonerFails || !laterFails;
-        return window;
+        return Measured{window, recorded.framesToTap};
+    }
+
+    /// Plays the cue, changed or not. False when the run was halted first.
+    bool tap(const Cue& cue, Change change, int framesToTap) {
+        if (change.kind == Change::none)
+            return run_.perform(cue);
+        if (change.kind == Change::shifted && cue.isStop) {
+            if (!run_.runTo(cue.x))
+                return false;
+            run_.tapRun();
+            run_.wait((std::lround(cue.seconds * framesPerSecond) + change.frames) * frameSeconds);
+            run_.tapRun();
+        } else if (change.kind == Change::shifted) {
+            run_.wait((framesToTap + change.frames) * frameSeconds);
+            run_.tapJump();
+        }
+        return true;
     }
 
     /// Plays the cue, changed or not, then runs on to the goal. It runs in a copy of the app.
@@ -213,19 +191,8 @@ private:
             ++frames;
         };
         Outcome outcome;
-        if (change.kind == Change::none) {
-            if (!run_.perform(cue))
-                return outcome;
-        } else if (change.kind == Change::shifted && cue.isStop) {
-            if (!run_.runTo(cue.x))
-                return outcome;
-            run_.tapRun();
-            run_.wait((std::lround(cue.seconds * framesPerSecond) + change.frames) * frameSeconds);
-            run_.tapRun();
-        } else if (change.kind == Change::shifted) {
-            run_.wait((framesToTap + change.frames) * frameSeconds);
-            run_.tapJump();
-        }
+        if (!tap(cue, change, framesToTap))
+            return outcome;
         outcome.framesToTap = frames;
         const long allowed =
             frames +
@@ -257,20 +224,27 @@ private:
 
 } // namespace
 
+QList<double> haltsOf(int stage) {
+    QString error;
+    const QString file = QString("content/stages/stage%1.txt").arg(stage);
+    const std::optional<StageLayout> layout =
+        StageLayout::parse(QString::fromUtf8(resources::read(file).value_or("")), error);
+    if (!layout)
+        throw DriverError(file + " cannot be read. " + error);
+    QList<double> halts;
+    for (const StageLayout::Part& part : layout->parts)
+        for (const StageLayout::Piece& piece : part.pieces)
+            if (piece.kind == "checkpoint" || piece.kind == "finish")
+                halts.append(piece.position.x());
+    return halts;
+}
+
 QList<TapWindow> measureTapWindows(Driver& app, int stage, double enoughSeconds) {
     // A copy of the app cannot compile a template: the compiler's thread stays behind. So the
-    // whole run goes once first, which compiles all that it meets.
-    const QString scene = QString("faseA%1").arg(stage);
-    app.load(scene);
-    RecordedRun run(app, RecordedRun::ofStage(stage));
-    run.play();
-    if (app.sees("btFechaDicCha"))
-        app.tap("btFechaDicCha");
-    run.play();
-    if (!app.sees("telaNewRecord"))
-        throw DriverError("The recorded run of stage " + QString::number(stage) +
-                          " does not finish");
-    app.load(scene);
+    // whole run goes once first, which compiles all that it meets. One that misses a tap still
+    // meets what comes before it, and the measurement plays on at the middle of the tap's window.
+    RecordedRun::playThrough(app, stage);
+    app.load(QString("faseA%1").arg(stage));
     return Measurement(app, stage).windows(enoughSeconds);
 }
 

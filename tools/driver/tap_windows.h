@@ -18,15 +18,22 @@ struct TapWindow {
     bool isCut = false;
 
     double seconds() const { return (latest - earliest + 1) * frameSeconds; }
+    /// False when the recorded tap itself misses, and the window lies wholly to one side of it.
+    bool holdsRecordedMoment() const { return earliest <= 0 && latest >= 0; }
+    int middle() const { return (earliest + latest) / 2; }
 };
 
 /// Loads the stage and measures the window of every cue of its recorded run that the stage
 /// requires. Each try runs in a copy of the app, forked from the recorded run just before the
 /// cue's approach, and plays on by the recording; a jump that the character gets through without
-/// is left out. A window is searched frame by frame outwards from the recorded moment, as far as
-/// two seconds each way, and no further once it is `enoughSeconds` wide.
+/// is left out. A recorded tap that misses is given the window of the nearest moments that get
+/// through, and played at its middle. A window is searched frame by frame outwards from the
+/// recorded moment, as far as two seconds each way, and no further once it is `enoughSeconds` wide.
 QList<TapWindow> measureTapWindows(Driver& app, int stage,
                                    double enoughSeconds = std::numeric_limits<double>::max());
+
+/// Where the stage's checkpoint and finish stand, in the order of its layout.
+QList<double> haltsOf(int stage);
 
 /// The narrowest window, or nothing when there are none.
 std::optional<TapWindow> narrowest(const QList<TapWindow>& windows);

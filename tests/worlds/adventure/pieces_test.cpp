@@ -77,16 +77,21 @@ TEST_F(Pieces, ACannonFiresEveryThreeSecondsUntilTheCharacterHasLeft) {
     EXPECT_THAT(cannon.child(0).children() + cannon.child(1).children(), IsEmpty());
 }
 
-TEST_F(Pieces, OnlyItsStopSendsAWheelBack) {
-    const Node wheel =
-        load("Roda {} Body { gravityScale: 0; velocity: Qt.point(-5, 0) } CircleCollider { "
-             "isTrigger: true }",
-             R"(Item { Node.tag: "colisor"; Node.position: Qt.point(-9, 10); CircleCollider {} })");
-    visit("Player", {0, 10});
+TEST_F(Pieces, AWheelRollsFromWhenItIsWokenAndOnlyItsStopSendsItBack) {
+    load(R"(Item { id: wheel; objectName: "wheel"
+                   Roda { enabled: false; speed: 5 } Body { gravityScale: 0 }
+                   CircleCollider { isTrigger: true } }
+            Item { BoxCollider { isTrigger: true; size: Qt.size(20, 4); offset: Qt.point(-10, 0) }
+                   WakeLine { piece: wheel } })",
+         R"(Item { Node.tag: "colisor"; Node.position: Qt.point(-9, 10); CircleCollider {} })");
+    const Node wheel = Node::find("wheel");
+    app.wait(2);
+    EXPECT_NEAR(wheel.worldPosition().x(), 2, 0.01);
+    visit("Player", {-10, 10});
     app.wait(1.4);
-    EXPECT_NEAR(wheel.position().x(), -5.5, 0.2);
+    EXPECT_NEAR(wheel.worldPosition().x(), -5.5, 0.2);
     app.wait(1);
-    EXPECT_NEAR(wheel.position().x(), -0.3, 0.4);
+    EXPECT_NEAR(wheel.worldPosition().x(), -0.3, 0.4);
 }
 
 TEST_F(Pieces, ARopeFollowsItsAnchorWithItsLoadOnTheLastSection) {

@@ -1,4 +1,5 @@
 #include "driver/recorded_run.h"
+#include "driver/shifted_runs.h"
 #include "driver/tap_windows.h"
 #include "platform/device/device.h"
 #include "platform/physics/collider.h"
@@ -75,8 +76,20 @@ TEST_P(ShippedStage, EveryTapThatTheStageRequiresHasAFairWindow) {
     constexpr double fairSeconds = 0.3;
     const QList<TapWindow> windows = measureTapWindows(app, GetParam(), fairSeconds);
     ASSERT_THAT(windows, Not(IsEmpty()));
-    for (const TapWindow& window : windows)
+    for (const TapWindow& window : windows) {
         EXPECT_GE(window.seconds(), fairSeconds) << window.cue.toStdString();
+        EXPECT_TRUE(window.holdsRecordedMoment()) << window.cue.toStdString();
+    }
+}
+
+TEST_P(ShippedStage, AChildALittleOffOnEveryTapStillFinishes) {
+    constexpr int runs = 40;
+    constexpr unsigned seed = 20;
+    for (const ShiftedRun& run : playShiftedRuns(app, GetParam(), runs, {}, seed))
+        EXPECT_TRUE(run.isFinished)
+            << "It ended at x " << run.x << ", set off after " << run.setOffSeconds
+            << " s and waited " << run.gateSeconds << " s at the gate, with\n"
+            << run.recording.toStdString();
 }
 
 /// What the player sees of the world in one frame, with what the controls and the heads-up

@@ -21,6 +21,7 @@ TimedPiece {
         art: "pieces/balloon"
         at: Qt.point(-1.2, 9)
         Pistao {
+            enabled: false
             posicao {
                 ativo: true; destino: Qt.point(1.2, 9); tipo: "EaseInOutSine"
                 tempo: piece.seconds; espera: piece.delay; numLoop: -1; yoyo: true

@@ -1,8 +1,13 @@
 import QtQuick
 import Varnel
 
+// It fires from when the character comes within `wake` of it: the wake line enables its Canhao.
 Piece {
-    Canhao { tiro: "Cannonball"; explosao: "MuzzleFlash"; posiTiro: breech; posiExplosao: muzzle }
+    id: cannon
+    property real wake: 20
+
+    Wakes { reach: cannon.wake }
+    Canhao { enabled: false; tiro: "Cannonball"; explosao: "MuzzleFlash"; posiTiro: breech; posiExplosao: muzzle }
     // Tall, so that a jump does not count as leaving it.
     Area { bounds: Qt.rect(-20, -3, 21, 16) }
     Earshot {}

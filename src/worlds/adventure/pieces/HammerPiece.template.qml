@@ -12,6 +12,7 @@ TimedPiece {
         Node.tag: "obstaculo"
         Area { bounds: Qt.rect(-0.9, 3, 1.8, 1) }
         Martelo {
+            enabled: false
             rotacao {
                 ativo: true; destino: 84; tipo: "EaseInCubic"
                 tempo: hammer.seconds; espera: hammer.delay; numLoop: -1; yoyo: true

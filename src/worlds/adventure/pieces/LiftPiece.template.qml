@@ -7,6 +7,6 @@ TimedPiece {
     Node.layer: "ground"
     Body { kind: Body.Kinematic }
     Area { bounds: Qt.rect(-2.5, -0.55, 5, 0.55); isTrigger: false }
-    PlataformaMovimento { ease: "EaseInOutSine"; tempo: lift.seconds; delay: lift.delay }
+    PlataformaMovimento { enabled: false; ease: "EaseInOutSine"; tempo: lift.seconds; delay: lift.delay }
     Drawing { art: "pieces/lift"; at: Qt.point(0, -1.3) }
 }

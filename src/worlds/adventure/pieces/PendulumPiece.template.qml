@@ -13,6 +13,7 @@ TimedPiece {
         Node.tag: "obstaculo"
         CircleCollider { radius: 0.6; offset: Qt.point(0, -4.3); isTrigger: true }
         Pendulo {
+            enabled: false
             rotacao {
                 ativo: true; doEstadoAtual: false; inicio: -55; tipo: "EaseInOutSine"
                 tempo: pendulum.seconds; espera: pendulum.delay; numLoop: -1; yoyo: true

@@ -13,6 +13,6 @@ TimedPiece {
         Node.layer: "ground"
         Body { kind: Body.Kinematic }
         Area { bounds: Qt.rect(-7.72, -0.2, 8, 0.5); isTrigger: false }
-        Prancha { rotacao { ativo: true; tempo: trapdoor.seconds; espera: trapdoor.rest; tipo: "EaseInOutQuad" } }
+        Prancha { enabled: false; rotacao { ativo: true; tempo: trapdoor.seconds; espera: trapdoor.rest; tipo: "EaseInOutQuad" } }
     }
 }

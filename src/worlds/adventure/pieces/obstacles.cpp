@@ -89,6 +89,11 @@ void Roda::onCreate() {
     posiInicial = node().worldPosition();
 }
 
+void Roda::onEnable() {
+    if (auto* body = node().component<Body>())
+        body->velocity = {-speed, 0};
+}
+
 void Roda::onTriggerEnter(Collider& other) {
     if (other.node().tag() == tags::wheelStop)
         node().setWorldPosition(posiInicial);

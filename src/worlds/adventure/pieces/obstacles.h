@@ -52,12 +52,18 @@ private:
     Vec2 posIni;
 };
 
-/// A rolling wheel that jumps back to its start when it meets a "colisor".
+/// A rolling wheel that jumps back to its start when it meets a "colisor". It sets off to the left
+/// when it is enabled.
 class Roda : public Component {
     Q_OBJECT
 
+public:
+    /// World units a second.
+    SCENE_VALUE(double, speed, 4.5)
+
 protected:
     void onCreate() override;
+    void onEnable() override;
     void onTriggerEnter(Collider& other) override;
 
 private:

@@ -37,6 +37,12 @@ void MovimentoRodas::onEnable() {
         rotacao.runLooped(turnBy(rotacao.destino));
 }
 
+void Pendulo::onCreate() {
+    // Until it is enabled, it rests where its swing starts.
+    if (rotacao.ativo && !rotacao.doEstadoAtual)
+        moved().setRotation(rotacao.inicio);
+}
+
 void Pendulo::onEnable() {
     if (!rotacao.ativo)
         return;
@@ -68,6 +74,9 @@ void Pistao::onEnable() {
 
 void plataformaMovimento::onCreate() {
     highest_ = node().worldPosition();
+}
+
+void plataformaMovimento::onStart() {
     tween::position(node(), highest_ - Vec2(0, platformTravel), tempo)
         .delay(delay)
         .ease(easeNamed(Ease))

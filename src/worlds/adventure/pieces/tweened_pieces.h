@@ -90,6 +90,7 @@ class Pendulo : public TurningPiece {
     Q_OBJECT
 
 protected:
+    void onCreate() override;
     void onEnable() override;
 };
 
@@ -120,7 +121,8 @@ private:
     Posicao* record() { return &posicao; }
 };
 
-/// A platform that sinks and rises for ever. Its parent must stand at the world's origin.
+/// A platform that sinks and rises for ever from the first frame it runs. Its parent must stand at
+/// the world's origin.
 class plataformaMovimento : public Component {
     Q_OBJECT
 
@@ -136,6 +138,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onStart() override;
 
 private:
     Vec2 highest_;
