@@ -170,6 +170,15 @@ void cutInHalf(const QString& file) {
     QFile::resize(file, QFileInfo(file).size() / 2);
 }
 
+/// The SQL read of a file cut inside a key fills the rest of the key with zeros.
+void cutInsideAKey(const QString& file) {
+    constexpr int entry = 40;
+    const QByteArray cell = entryKey(entry).toUtf8() + entryValue(entry).toUtf8();
+    const qsizetype at = contentOf(file).indexOf(cell);
+    ASSERT_GE(at, 0);
+    QFile::resize(file, at + 3);
+}
+
 void spoilHeader(const QString& file) {
     overwrite(file, 0, QByteArray(100, '\xA5'));
 }
@@ -189,6 +198,7 @@ void putAFolderInItsPlace(const QString& file) {
 const std::array damages{
     Damage{"An empty file", [](const QString& file) { rewrite(file, {}); }, 0, 0, false, false},
     Damage{"A file cut in half", cutInHalf, 12, 40, true, true},
+    Damage{"A file cut inside a key", cutInsideAKey, 1, 69, true, true},
     Damage{"A bad header", spoilHeader, 70, 70, true, true},
     Damage{"One bad leaf page", [](const QString& file) { spoilPage(file, 10); }, 60, 69, true,
            true},
