@@ -118,8 +118,11 @@ TEST_F(Rankings, AFloodOfStandingsMakesOnlyTheRowsInSightAndReachesTheLastByScro
     ScrollView(app.node("mostraInfo")).scrollToEnd();
     app.frame();
     EXPECT_LT(rows().size(), screenful);
-    EXPECT_EQ(Label(rows().value(rows().size() - 1).child(1)).text(),
-              QString("Nome%1").arg(longestRanking));
+    const auto nameFromEnd = [&](int back) {
+        return Label(rows().value(rows().size() - 1 - back).child(1)).text();
+    };
+    EXPECT_EQ(nameFromEnd(1), QString("Nome%1").arg(longestRanking));
+    EXPECT_EQ(nameFromEnd(0), QString("Nome%1").arg(5 * longestRanking)) << "The pupil's own.";
 }
 
 TEST_F(Rankings, TheCoverWaitsForTheClassListAFailedOneForAChoiceAndACoordinatorForNone) {

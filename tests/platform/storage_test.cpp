@@ -170,6 +170,35 @@ void cutInHalf(const QString& file) {
     QFile::resize(file, QFileInfo(file).size() / 2);
 }
 
+/// The page at which SQLite keeps the root of a table or an index.
+int rootPageOf(const QString& file, const QString& name) {
+    int page = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "root page");
+        database.setDatabaseName(file);
+        QSqlQuery query(database);
+        if (database.open() &&
+            query.exec("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'") &&
+            query.next())
+            page = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("root page");
+    return page;
+}
+
+void spoilPage(const QString& file, int page);
+
+/// With the index of keys gone too, nothing names the keys that the table really holds, and the
+/// SQL read of a file cut inside a key fills the rest of the key with zeros.
+void cutInsideAKeyWithoutTheIndex(const QString& file) {
+    constexpr int entry = 40;
+    spoilPage(file, rootPageOf(file, "sqlite_autoindex_preferences_1"));
+    const QByteArray cell = entryKey(entry).toUtf8() + entryValue(entry).toUtf8();
+    const qsizetype at = contentOf(file).indexOf(cell);
+    ASSERT_GE(at, 0);
+    QFile::resize(file, at + 3);
+}
+
 void spoilHeader(const QString& file) {
     overwrite(file, 0, QByteArray(100, '\xA5'));
 }
@@ -189,6 +218,8 @@ void putAFolderInItsPlace(const QString& file) {
 const std::array damages{
     Damage{"An empty file", [](const QString& file) { rewrite(file, {}); }, 0, 0, false, false},
     Damage{"A file cut in half", cutInHalf, 12, 40, true, true},
+    Damage{"A file cut inside a key, its index gone", cutInsideAKeyWithoutTheIndex, 1, 69, true,
+           false},
     Damage{"A bad header", spoilHeader, 70, 70, true, true},
     Damage{"One bad leaf page", [](const QString& file) { spoilPage(file, 10); }, 60, 69, true,
            true},

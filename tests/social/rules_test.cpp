@@ -118,15 +118,18 @@ TEST(Ranking, ABrokenRecordDoesNotShiftTheOthers) {
     EXPECT_THAT(parseRanking("1|Ana|Teens|Sul||4*", true),
                 ElementsAre(Standing{"4", "Ana", "Sul", "0"}));
     EXPECT_THAT(parseRanking("0", false), IsEmpty());
+    EXPECT_THAT(parseRanking("*|*||||*", false), IsEmpty()) << "No blank row.";
 }
 
-TEST(Ranking, AFloodOfRecordsIsCutToItsFirstPlaces) {
+TEST(Ranking, AFloodOfRecordsIsCutToItsFirstPlacesAndThePupilsOwn) {
     QString flood;
     for (int place = 1; place <= 20'000; ++place)
         flood += QString("%1|Ana|Sul|9|%1*").arg(place);
-    const QList<Standing> shown = parseRanking(flood, false);
-    ASSERT_THAT(shown, SizeIs(longestRanking));
-    EXPECT_EQ(shown.last().place, QString::number(longestRanking));
+    const QList<Standing> shown = parseRanking(flood + "7|Lucas|Norte|1|19999*", false);
+    ASSERT_THAT(shown, SizeIs(longestRanking + 1));
+    EXPECT_EQ(shown[longestRanking - 1].place, QString::number(longestRanking));
+    EXPECT_EQ(shown.last(), (Standing{"19999", "Lucas", "Norte", "1"})) << "The pupil's own.";
+    EXPECT_THAT(parseRanking(flood.first(flood.indexOf("501|")), false), SizeIs(longestRanking));
 }
 
 TEST(ReportLines, KeepsTheListedBooksNewestFirst) {

@@ -206,11 +206,14 @@ struct PageFinds {
     QList<Step> rows;
     /// Rows whose start was found and whose end was not, by their key.
     QMultiHash<QString, qint64> broken;
+    /// Rows cut short inside their key. SQL reads such a row with the rest of the key as zeros,
+    /// a key that the store never wrote.
+    QSet<qint64> cutInKey;
 
     /// Whether the row at `rowid` was found broken and nowhere whole.
     bool isBroken(const Step& row) const {
-        return broken.contains(row.row.key, row.rowid) &&
-               std::ranges::none_of(rows, [&](const Step& found) {
+        const bool isCut = broken.contains(row.row.key, row.rowid) || cutInKey.contains(row.rowid);
+        return isCut && std::ranges::none_of(rows, [&](const Step& found) {
                    return found.rowid == row.rowid && found.row.key == row.row.key &&
                           found.row.value == row.row.value;
                });
@@ -232,9 +235,12 @@ PageFinds rowsOnPages(const QString& copy) {
             finds.rows.append(
                 {Step::Row, found.rowid, {found.columns[0].toString(), found.columns[1]}});
     }
-    for (const BrokenCell& cell : scan.brokenCells)
+    for (const BrokenCell& cell : scan.brokenCells) {
         if (cell.firstColumn.typeId() == QMetaType::QString)
             finds.broken.insert(cell.firstColumn.toString(), cell.rowid);
+        else
+            finds.cutInKey.insert(cell.rowid);
+    }
     return finds;
 }
 

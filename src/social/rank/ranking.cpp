@@ -2,6 +2,9 @@
 
 #include <QStringTokenizer>
 
+#include <algorithm>
+#include <optional>
+
 namespace varnel {
 namespace {
 
@@ -50,24 +53,45 @@ Command rankingRequest(const RankingChoice& choice) {
         .withBook("idLivro2");
 }
 
-QList<Standing> parseRanking(const QString& payload, bool isOfClass) {
-    // id|name|school|points|place, and a class's records hold its name before the school.
+namespace {
+
+/// id|name|school|points|place, and a class's records hold its name before the school.
+std::optional<Standing> standingOf(QStringView record, bool isOfClass) {
     constexpr int name = 1;
     const int school = isOfClass ? 3 : 2;
     const int points = school + 1;
     const int place = points + 1;
 
+    QStringList fields = record.toString().split('|');
+    const bool isBlank =
+        std::ranges::all_of(fields, [](const QString& field) { return field.trimmed().isEmpty(); });
+    if (fields.size() <= points || isBlank)
+        return std::nullopt; // Malformed, and it must not spoil the rest.
+    if (isOfClass && fields[points].isEmpty())
+        fields[points] = "0";
+    return Standing{fields.value(place), fields[name], fields[school], fields[points]};
+}
+
+QStringView lastRecordOf(QStringView payload) {
+    while (payload.endsWith(u'*'))
+        payload.chop(1);
+    return payload.sliced(payload.lastIndexOf(u'*') + 1);
+}
+
+} // namespace
+
+QList<Standing> parseRanking(const QString& payload, bool isOfClass) {
     // Records are split one at a time, so that a flood costs no more than the places shown.
     QList<Standing> standings;
-    for (const QStringView record : QStringTokenizer(payload, u'*')) {
-        if (standings.size() == longestRanking)
+    for (const QStringView record : QStringTokenizer(payload, u'*', Qt::SkipEmptyParts)) {
+        if (standings.size() == longestRanking) {
+            // The school sends the pupil's own standing last, and the cut must not lose it.
+            if (const auto own = standingOf(lastRecordOf(payload), isOfClass))
+                standings.append(*own);
             break;
-        QStringList fields = record.toString().split('|');
-        if (fields.size() <= points)
-            continue; // Malformed, and it must not spoil the rest.
-        if (isOfClass && fields[points].isEmpty())
-            fields[points] = "0";
-        standings.append({fields.value(place), fields[name], fields[school], fields[points]});
+        }
+        if (const auto standing = standingOf(record, isOfClass))
+            standings.append(*standing);
     }
     return standings;
 }

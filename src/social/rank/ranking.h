@@ -31,8 +31,8 @@ struct Standing {
 inline constexpr qsizetype longestRanking = 500;
 
 Command rankingRequest(const RankingChoice& choice);
-/// The first `longestRanking` records, without the malformed ones. One that lacks only its last
-/// field has an empty place.
+/// The first `longestRanking` records, without the malformed or blank ones, and past that cut the
+/// last record, which is the pupil's own. One that lacks only its last field has an empty place.
 QList<Standing> parseRanking(const QString& payload, bool isOfClass);
 
 } // namespace varnel
