@@ -36,19 +36,8 @@ Scene {
             Walls {}
             Markers {}
 
-            // How far each crossing reaches out of the trees is part of the layout of parts/Walls.qml:
-            // the first begins at the near bank of the stream, and the boulder, the ox and the thorns
-            // stand across the way on, from side to side.
-            Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); before: 4.4; isWayClear: bridge.visible }
-            Exit { number: 2; at: Qt.point(-1, 7.4); heading: Qt.point(0, 1); before: forestDepth; after: 2.9 }
-            Exit { number: 3; at: Qt.point(7.6, 17.9); heading: Qt.point(0, 1); before: 2.95; after: forestDepth }
-            Exit { number: 4; at: Qt.point(21.8, 17.9); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: contacts.lado === 2 }
-            Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; across: 2.2; isWayClear: !boulder.visible }
-            Exit { number: 6; at: Qt.point(32.5, 2); heading: Qt.point(1, 0); isWayClear: ferry.jacare.lado === 2 }
-            Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: 3.92; after: 3.4; across: 2.2; isWayClear: !ox.visible }
-            Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: 2.6; after: 2.4; isWayClear: !thorns.visible }
-
-            // Screen 0: a bridge to build over the stream at the edge of the screen.
+            // Screen 0: a bridge to build over the stream at the edge of the screen, drawn
+            // under the arrow that leads over it.
             Item {
                 id: bridgeSite
                 objectName: "bridgeSite"
@@ -62,6 +51,18 @@ Scene {
                 Picture { id: bridge; objectName: "bridge"; source: "map/props/bridge"; Node.active: false }
                 BoxCollider { isTrigger: true }
             }
+
+            // How far each crossing reaches out of the trees is part of the layout of parts/Walls.qml:
+            // the first begins at the near bank of the stream, and the boulder, the ox and the thorns
+            // stand across the way on, from side to side.
+            Exit { number: 1; at: Qt.point(-14.5, 1.5); heading: Qt.point(1, 0); before: 4.4; isWayClear: bridge.visible }
+            Exit { number: 2; at: Qt.point(-1, 7.4); heading: Qt.point(0, 1); before: forestDepth; after: 2.9 }
+            Exit { number: 3; at: Qt.point(7.6, 17.9); heading: Qt.point(0, 1); before: 2.95; after: forestDepth }
+            Exit { number: 4; at: Qt.point(21.8, 17.9); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; isWayClear: contacts.lado === 2 }
+            Exit { number: 5; at: Qt.point(15.8, 7.4); heading: Qt.point(0, -1); before: forestDepth; after: forestDepth; across: 2.2; isWayClear: !boulder.visible }
+            Exit { number: 6; at: Qt.point(32.5, 2); heading: Qt.point(1, 0); isWayClear: ferry.jacare.lado === 2 }
+            Exit { number: 7; at: Qt.point(48.3, 7.4); heading: Qt.point(0, 1); before: 3.92; after: 3.4; across: 2.2; isWayClear: !ox.visible }
+            Exit { number: 8; at: Qt.point(39.5, 17.9); heading: Qt.point(0, 1); before: 2.6; after: 2.4; isWayClear: !thorns.visible }
 
             // The bank before the bridge is built: deep enough that pushing at it never reaches the crossing.
             Obstacle { objectName: "colisorCaminho"; edges: [-19.8, -18.2, -4, 9] }
